@@ -1,0 +1,39 @@
+# One GoogleTest program for each floor, and one test for each drive script.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_library(precompiled-tests OBJECT ${TRIPOD_EMPTY_SOURCE})
+target_link_libraries(precompiled-tests PRIVATE fmt::fmt GTest::gmock)
+target_precompile_headers(precompiled-tests PRIVATE ${TRIPOD_STANDARD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+tripod_library(harness TREE tests/harness PRECOMPILED precompiled-tests PUBLIC drive-game GTest::gmock)
+target_include_directories(harness PRIVATE tests)
+
+function(tripod_tests floor)
+  add_executable(test-${floor})
+  tripod_configure(test-${floor} TREE tests/${floor} PRECOMPILED precompiled-tests PRIVATE ${ARGN} GTest::gmock_main)
+  target_include_directories(test-${floor} PRIVATE tests)
+  add_dependencies(test-${floor} content)
+  gtest_discover_tests(test-${floor} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${floor}.)
+endfunction()
+
+tripod_tests(base base)
+tripod_tests(platform drive PkgConfig::SDL networking)
+tripod_tests(common common)
+tripod_tests(rules rules)
+tripod_tests(message message)
+tripod_tests(server server networking)
+tripod_tests(model harness)
+tripod_tests(view harness)
+tripod_tests(app harness)
+
+# A script that opens with "# options: ..." is run with those options.
+file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.drive)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  file(STRINGS ${script} options REGEX "^# options:" LIMIT_COUNT 1)
+  string(REPLACE "# options:" "" options "${options}")
+  separate_arguments(options UNIX_COMMAND "${options}")
+  add_test(NAME script.${name} COMMAND tripod-drive --quiet ${options} ${script})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+endforeach()
