@@ -1,0 +1,54 @@
+// What nodes draw on. It only takes notes: two frames with equal notes look the same, so no node has to announce that
+// it changed, and the notes can be painted later, at any scale.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/texture.h"
+
+namespace platform {
+
+struct DrawCommand {
+    // Absent for a plain fill.
+    Picture picture;
+    // From the picture's rectangle (origin top-left, y down) to the canvas.
+    Transform transform;
+    Color color;
+    Blend blend = Blend::Normal;
+    std::optional<Rect> clip;
+    // Its size changes all the time, as a particle's does: never worth painting at exactly this scale.
+    bool fleeting = false;
+
+    bool operator==(const DrawCommand&) const = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+class Canvas {
+public:
+    // What a node inherits from its ancestors.
+    struct State {
+        Transform transform;
+        Color color;
+        std::optional<Rect> clip;
+    };
+
+    // Both take the coordinates of the node being drawn, and apply its tint and opacity on top of `color`.
+    void Fill(const Rect& area, Color color);
+    // Stretches the picture over the area; a negative width or height mirrors it.
+    void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal);
+    void DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend);
+
+    const State& GetState() const { return m_state; }
+    void SetState(const State& state) { m_state = state; }
+    DrawList TakeCommands() { return std::move(m_commands); }
+
+private:
+    void Add(DrawCommand command);
+
+    State m_state;
+    DrawList m_commands;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// Something to draw that has a size in design units and can paint itself sharply at any scale.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/geometry.h"
+#include "platform/graphics/image.h"
+
+namespace platform {
+
+class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// A texture never changes: to show something else, make another. Making one costs nothing, since it is painted only
+// when it reaches the screen, and the pixels are cached.
+class Texture {
+public:
+    // Returns the picture at `scale` pixels a unit, laid from the top-left corner. It may be called at any later time,
+    // so it captures values and never a node.
+    using Painter = std::function<Image(double scale)>;
+
+    static TexturePtr Make(Size size, Painter painter) { return std::make_shared<Texture>(size, std::move(painter)); }
+    static int LiveCount();
+
+    Texture(Size size, Painter painter);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Size GetSize() const { return m_size; }
+    Image Paint(double scale) const { return m_painter(scale); }
+
+private:
+    Size m_size;
+    Painter m_painter;
+};
+
+// How many pixels `units` take at `scale`; at least one.
+int PixelsFor(double units, double scale);
+
+// A rectangle of a texture, measured from its top-left corner: what a sprite shows. False when absent.
+struct Picture {
+    TexturePtr texture;
+    Rect rect;
+
+    Picture() = default;
+    Picture(TexturePtr whole);  // NOLINT(google-explicit-constructor)
+    Picture(TexturePtr source, const Rect& part) : texture(std::move(source)), rect(part) {}
+
+    explicit operator bool() const { return texture != nullptr; }
+    Size GetSize() const { return {rect.width, rect.height}; }
+    // A rectangle measured from this picture's own top-left corner.
+    Picture Cut(const Rect& part) const;
+    bool operator==(const Picture&) const = default;
+};
+
+}  // namespace platform

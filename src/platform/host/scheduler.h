@@ -1,0 +1,39 @@
+// Moves time on: the scene's update functions, the timers, then the scene's actions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "base/owner.h"
+
+namespace platform {
+
+class Node;
+
+// Never 0, so 0 can stand for "no timer".
+using TimerId = uint64_t;
+
+class Scheduler {
+public:
+    // Timers for what is not a node. They end with their owner, and never fire before the next frame.
+    TimerId After(const base::Owner& owner, double seconds, std::function<void()> callback);
+    TimerId Every(const base::Owner& owner, double seconds, std::function<void()> callback);
+    TimerId NextFrame(const base::Owner& owner, std::function<void()> callback);
+    // Does nothing for a timer that has ended.
+    void Cancel(TimerId id) { m_timers.erase(id); }
+
+    void Advance(Node& scene, double seconds);
+
+private:
+    struct Timer;
+
+    TimerId Add(const base::Owner& owner, double seconds, bool repeats, std::function<void()> callback);
+    void FireTimers(TimerId last, double seconds);
+
+    std::map<TimerId, std::shared_ptr<Timer>> m_timers;
+    TimerId m_lastId = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// A node that shows a picture, placed by its centre.
+#pragma once
+
+#include "platform/graphics/texture.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+
+struct FrameData;
+
+// Setting a picture sets the content size to the picture's; setting another size afterwards stretches it.
+class Sprite : public Node {
+public:
+    Sprite();
+    // A frame's name or a file's path. The sprite is empty when the pack has neither.
+    explicit Sprite(std::string_view name);
+    explicit Sprite(Picture picture);
+
+    bool HasPicture() const { return static_cast<bool>(m_picture); }
+    const Picture& GetPicture() const { return m_picture; }
+    // Returns false, and leaves the sprite empty, when the picture is absent.
+    bool SetPicture(std::string_view name);
+    bool SetPicture(Picture picture);
+    // The part of the texture that is shown, measured from its top-left corner.
+    Rect TextureRect() const { return m_picture.rect; }
+    void SetTextureRect(const Rect& rect);
+
+    // Flipping mirrors the picture alone; a negative scale mirrors the children too.
+    bool IsFlippedX() const { return m_flipX; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+    void SetFlipY(bool flip) { m_flipY = flip; }
+    Blend GetBlend() const { return m_blend; }
+    void SetBlend(Blend blend) { m_blend = blend; }
+
+    // The picture's colour at a point of the sprite's own space; clear outside it.
+    Color PixelAt(Point local) const;
+    bool IsOpaqueAt(Point world) const { return PixelAt(ToLocal(world)).a > 0; }
+
+    // Hears the user data of the animation frames that this sprite shows, until cancelled or `owner` is gone.
+    void ObserveFrames(const base::Owner& owner, std::function<void(const FrameData&)> observer);
+    void StopObservingFrames(const base::Owner& owner);
+    void PostFrameData(const FrameData& data);
+
+protected:
+    void Draw(Canvas& canvas) const override;
+
+private:
+    struct Observer;
+
+    Picture m_picture;
+    Blend m_blend = Blend::Normal;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    std::vector<std::shared_ptr<Observer>> m_observers;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace platform
