@@ -64,7 +64,7 @@ class Landscape(Picture):
                  path(stroke(points, [self.between(0.4, 2.2) for _ in points]), self.vertical(foot - height, foot, (0, colour, 0.5), (0.7, colour, 0))))
 
     def peak(self, x, foot, width, height, colour, ink=0.7):
-        """A crag with folds, a brushed contour and moss; `ink` is the strength of the brushwork."""
+        """A crag with folds, a brushed contour and moss; `ink` is the strength of the brushwork. Returns a spot on its top."""
         points = self._crag(x, foot, width, height)
         top = min(y for _, y in points)
         dark = mix(colour, INK, 0.65)
@@ -77,6 +77,7 @@ class Landscape(Picture):
         self.add(path(stroke(points, [weight * max(0.15, 0.8 + wobble) for wobble in self._noise(64, 0.95)]), brush))
         moss = (points[int(self.between(16, 49))] for _ in range(int(height / 9)))
         self.add(path("".join(dash(u + self.between(-4, 0), v + self.between(-1, 8), self.between(3, 6), -0.5, 3.2) for u, v in moss), brush))
+        return points[32][0], max(y for _, y in points[29:36])
 
     def mist(self, x, y, width, height, opacity=0.9):
         fill = self.radial(0, 0, 100, (0, self.haze, opacity), (0.45, self.haze, opacity * 0.7), (1, self.haze, 0))

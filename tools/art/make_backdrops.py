@@ -1,8 +1,9 @@
-"""The landscapes behind the login screen and the ordinary screens."""
+"""The landscapes behind the login screen and the ordinary screens, and the game's name as it is written over the first."""
 import sys
 
-from drawing import circle, path
-from landscape import INK, VERMILION, Landscape
+from drawing import Picture, circle, path, rect
+from glyphs import word
+from landscape import INK, PAPER, VERMILION, Landscape
 
 
 def login():
@@ -18,8 +19,7 @@ def login():
     scene.peak(905, 490, 260, 370, "#4f7470")
     scene.peak(60, 480, 280, 420, "#466a68")
     scene.peak(175, 500, 220, 270, "#3c5c57")
-    scene.pavilion(790, 392, 0.55, "#26332f", storeys=4)
-    scene.peak(790, 520, 300, 140, "#3c5c57")
+    scene.pavilion(*scene.peak(790, 520, 300, 140, "#3c5c57"), 0.55, "#26332f", storeys=4)
     scene.mist(130, 410, 400, 60)
     scene.ripples((200, 470, 900, 630), 44, "#5d7c78")
     scene.ripples((650, 500, 720, 590), 12, VERMILION, 0.4)
@@ -32,6 +32,14 @@ def login():
     scene.rock(920, 650, 220, 60, "#46564e")
     scene.grass((800, 630, 950, 645), 9, INK, 56)
     return scene
+
+
+def logo():
+    picture = Picture(380, 190)
+    ink = picture.vertical(20, 170, (0, "#14100e", 1), (1, "#39403c", 1))
+    return picture.add(word("鼎", 92, 92, 172, ink, PAPER, 2, weight=4), word("立", 242, 102, 150, ink, PAPER, 2, weight=6),
+                       rect(326, 84, 44, 80, "#c0301f", rx=5), rect(329.5, 87.5, 37, 73, "none", rx=3, stroke=PAPER),
+                       word("三", 348, 107, 30, PAPER, weight=0.8), word("国", 348, 140, 30, PAPER, weight=0.4))
 
 
 def hills():
@@ -79,8 +87,7 @@ def night():
     scene.ridge(480, 470, 900, 170, "#27344a")
     scene.peak(870, 560, 320, 330, "#1c283a")
     scene.peak(80, 560, 340, 400, "#1c283a")
-    scene.pavilion(270, 478, 0.7, "#0e141e", storeys=3)
-    scene.peak(270, 620, 380, 160, "#16202e")
+    scene.pavilion(*scene.peak(270, 620, 380, 160, "#16202e"), 0.7, "#0e141e", storeys=3)
     scene.ripples((420, 520, 900, 630), 26, "#c9c4a4", 0.25)
     scene.pine(930, 630, 1.0, "#0b1018", mirrored=True)
     scene.add(path("M760 640Q850 606 960 612V640z", "#0b1018"))
@@ -89,5 +96,6 @@ def night():
 
 if __name__ == "__main__":
     login().save(sys.argv[1], "view/login/backdrop")
+    logo().save(sys.argv[1], "view/login/logo")
     for paint in (hills, river, night):
         paint().save(sys.argv[1], f"view/backdrop/{paint.__name__}")

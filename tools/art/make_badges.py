@@ -17,7 +17,7 @@ PROFESSIONS = {
     5: ("#e0a93e", "#8f5a14", "M16.5 6.5h3v2.5a4.6 4.6 0 0 1 1.8 7.5a7 7 0 1 1-6.6 0a4.6 4.6 0 0 1 1.8-7.5zM14.8 16.6v1.5h6.4v-1.5z"),
 }
 COUNTRIES = {0: ("无", "#6d665e"), 1: ("魏", "#2f5f9a"), 2: ("蜀", "#2f7a4f"), 3: ("吴", "#b92f22"), 4: ("群", "#6d4496")}
-FITNESS = {0: ("D", "#b5aea2"), 1: ("C", "#f1e6cb"), 2: ("B", "#7fe0a4"), 3: ("A", "#6cc8ff"), 4: ("S", "#ffd257"), 5: ("SS", "#ff8a4c")}
+FITNESS = {0: ("E", "#a39c90"), 1: ("E", "#a39c90"), 2: ("D", "#cfc6b4"), 3: ("C", CREAM), 4: ("B", "#7fe0a4"), 5: ("A", "#6cc8ff"), 6: ("S", "#ffc83d")}
 
 
 def fir(x, y, scale, colour):
@@ -56,8 +56,8 @@ def country(name, colour):
                        rect(2, 1, 52, 5, "#d9b25f", rx=2.5, stroke=INK), word(name, 28, 26, 32, CREAM, weight=0.4))
 
 
-def fitness(letters, colour):
-    return Picture(36, 36).add(word(letters, 18, 18, 32 if len(letters) == 1 else 25, colour, INK, weight=1.4))
+def fitness(letter, colour):
+    return Picture(36, 36).add(word(letter, 18, 18, 32, colour, INK, weight=1.4))
 
 
 def medallion(size, sky, scene):
