@@ -1,0 +1,73 @@
+#include "platform/layout/layout_owner.h"
+
+#include "base/log.h"
+#include "base/lookup.h"
+#include "base/script_error.h"
+#include "platform/control/menu_item.h"
+#include "platform/engine.h"
+#include "platform/layout/layout_builder.h"
+#include "platform/layout/timelines.h"
+
+namespace platform {
+namespace {
+
+struct MissingNames {
+    std::set<std::string> m_names;
+};
+
+}  // namespace
+
+NodePtr LayoutOwner::LoadLayout(const std::string& path) {
+    std::erase_if(m_timelines, [](const auto& timelines) { return !timelines->Root(); });
+    return LayoutBuilder(*this).Build(Engine::Current().Service<Blueprints>().Get(path));
+}
+
+bool LayoutOwner::Play(std::string_view timeline) {
+    return PlayIn(nullptr, timeline);
+}
+
+bool LayoutOwner::Play(const Node& root, std::string_view timeline) {
+    return PlayIn(&root, timeline);
+}
+
+bool LayoutOwner::PlayIn(const Node* root, std::string_view timeline) {
+    for (const auto& timelines : m_timelines) {
+        if ((!root || timelines->Root().get() == root) && timelines->Play(timeline)) return true;
+    }
+    base::Log("There is no timeline \"{}\"", timeline);
+    Engine::Current().Service<MissingNames>().m_names.emplace(timeline);
+    return false;
+}
+
+bool LayoutOwner::HasTimeline(std::string_view timeline) const {
+    return std::ranges::any_of(m_timelines, [&](const auto& timelines) { return timelines->Has(timeline); });
+}
+
+bool LayoutOwner::IsPlaying(std::string_view timeline) const {
+    return std::ranges::any_of(m_timelines, [&](const auto& timelines) { return timelines->IsPlaying(timeline); });
+}
+
+int LayoutOwner::TagOf(const MenuItem* item) {
+    return base::Require(item, "button: a timeline has called a callback that takes a tag").Tag();
+}
+
+NodePtr LayoutOwner::NodeNamed(std::string_view name) const {
+    return base::ValueOr(m_members, name);
+}
+
+void LayoutOwner::RaiseUnbound(std::string_view name) const {
+    if (NodeNamed(name)) base::Raise("the layout's member {} is not the kind of node that the code expects", name);
+    base::Raise("the layout has no member {}", name);
+}
+
+LayoutOwner::Callback LayoutOwner::Bind(const std::string& name) {
+    return Guard([this, name, taken = base::ValueOr(m_callbacks, name)](MenuItem* item) {
+        if (const Callback callback = taken ? taken : base::ValueOr(m_callbacks, name)) callback(item);
+    });
+}
+
+const std::set<std::string>& MissingTimelines() {
+    return Engine::Current().Service<MissingNames>().m_names;
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+// The code's side of a layout: its named nodes, its callbacks and its timelines. The format is in docs/content.md.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+class MenuItem;
+class Timelines;
+
+// A base for controllers and for nodes alike. It keeps the named nodes alive, but not an unnamed root.
+class LayoutOwner : public virtual base::Owner {
+public:
+    // The item is null when a timeline calls.
+    using Callback = std::function<void(MenuItem* item)>;
+
+    // Builds a new copy; a name that an earlier load bound is bound anew. A missing or faulty file is a script error.
+    NodePtr LoadLayout(const std::string& path);
+
+    // `function` takes nothing, (int tag) or (int tag, MenuItem&), and is skipped once this owner is gone. A layout
+    // keeps the function that stood when it was loaded; where none did, it looks again when it calls.
+    template <class Function>
+    void On(std::string name, Function function) {
+        m_callbacks[std::move(name)] = [function](MenuItem* item) mutable {
+            if constexpr (std::is_invocable_v<Function&>) {
+                function();
+            } else if constexpr (std::is_invocable_v<Function&, int>) {
+                function(TagOf(item));
+            } else {
+                const int tag = TagOf(item);
+                function(tag, *item);
+            }
+        };
+    }
+
+    // Null when no loaded layout has the name, or its node is not a T.
+    template <class T = Node>
+    std::shared_ptr<T> FindMember(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(NodeNamed(name));
+    }
+    // The same, but a script error in place of null.
+    template <class T = Node>
+    std::shared_ptr<T> Member(std::string_view name) const {
+        auto member = FindMember<T>(name);
+        if (!member) RaiseUnbound(name);
+        return member;
+    }
+
+    // Plays the timeline in the latest layout, or sub-layout of it, that has one of that name. When none has, it
+    // returns false and notes the name in MissingTimelines.
+    bool Play(std::string_view timeline);
+    // The same in the one layout or sub-layout whose root this is.
+    bool Play(const Node& root, std::string_view timeline);
+    bool HasTimeline(std::string_view timeline) const;
+    bool IsPlaying(std::string_view timeline) const;
+
+private:
+    friend class LayoutBuilder;
+
+    static int TagOf(const MenuItem* item);
+    NodePtr NodeNamed(std::string_view name) const;
+    [[noreturn]] void RaiseUnbound(std::string_view name) const;
+    Callback Bind(const std::string& name);
+    bool PlayIn(const Node* root, std::string_view timeline);
+
+    std::map<std::string, NodePtr, std::less<>> m_members;
+    std::map<std::string, Callback> m_callbacks;
+    // The latest layout first, and a root before its sub-layouts.
+    std::vector<std::shared_ptr<Timelines>> m_timelines;
+};
+
+// A member of a LayoutOwner that stands for the layout's node of the same name. Declare it with OUTLET.
+template <class T>
+class Outlet {
+public:
+    Outlet(const LayoutOwner& owner, const char* name) : m_owner(owner), m_name(name) {}
+    Outlet(const Outlet&) = delete;
+    Outlet& operator=(const Outlet&) = delete;
+
+    explicit operator bool() const { return m_owner.FindMember<T>(m_name) != nullptr; }
+
+    // Each raises a script error while the outlet is unbound.
+    std::shared_ptr<T> Get() const { return m_owner.Member<T>(m_name); }
+    T* operator->() const { return Get().get(); }
+    T& operator*() const { return *Get(); }
+
+private:
+    const LayoutOwner& m_owner;
+    const char* m_name;
+};
+
+// `OUTLET(platform::Label, m_labelName);`
+#define OUTLET(Type, name)          \
+    ::platform::Outlet<Type> name { \
+        *this, #name                \
+    }
+
+// Every timeline that was asked for and absent since the engine started, so that a test can fail on them.
+const std::set<std::string>& MissingTimelines();
+
+}  // namespace platform

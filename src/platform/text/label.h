@@ -1,0 +1,57 @@
+// A node that shows text, placed by its centre. Its size is known as soon as its text is set.
+#pragma once
+
+#include "platform/scene/node.h"
+#include "platform/text/text_style.h"
+
+namespace platform {
+
+struct TextBlock;
+class Texture;
+
+// The fill and the stroke colour the letters; the node's tint multiplies both.
+class Label : public Node {
+public:
+    explicit Label(std::string text = "", const TextStyle& style = {});
+    Label(std::string text, double fontSize) : Label(std::move(text), TextStyle{.m_size = fontSize}) {}
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string_view text);
+    void SetNumber(double number);
+
+    const TextStyle& Style() const { return m_style; }
+    void SetStyle(const TextStyle& style);
+    void SetFontSize(double size);
+    void SetFill(Color fill);
+    void SetStroke(Color stroke, double width);
+
+    // Wraps the text at the width. A side of 0 follows the text.
+    void SetBox(Size box);
+    void SetContentSize(Size size) override { SetBox(size); }
+    void SetAlign(Align align);
+    void SetVerticalAlign(VerticalAlign align) { m_verticalAlign = align; }
+    // Shrinks the type when the text would be wider; 0 never does.
+    void SetFitWidth(double width);
+
+protected:
+    void Draw(Canvas& canvas) const override;
+
+private:
+    void Measure();
+
+    std::string m_text;
+    TextStyle m_style;
+    Size m_box;
+    double m_fitWidth = 0;
+    Align m_align = Align::Center;
+    VerticalAlign m_verticalAlign = VerticalAlign::Center;
+    std::shared_ptr<const TextBlock> m_block;
+    mutable std::shared_ptr<const Texture> m_texture;
+};
+
+using LabelPtr = std::shared_ptr<Label>;
+
+// Of one line, in design units.
+double TextWidth(std::u32string_view text, const TextStyle& style);
+
+}  // namespace platform
