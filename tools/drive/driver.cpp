@@ -1,0 +1,115 @@
+#include "drive/driver.h"
+
+#include <fmt/format.h>
+
+#include "drive/sight.h"
+#include "platform/control/node_query.h"
+
+namespace drive {
+namespace {
+
+using platform::Point;
+
+constexpr int kPatienceFrames = 600 * 60;
+constexpr int kStrokeFrames = 10;
+constexpr int kSettleFrames = 10;
+// Just over 0.2 seconds.
+constexpr int kLongPressFrames = 13;
+
+}  // namespace
+
+Driver::Driver(platform::Engine& engine, std::function<void()> step) : m_engine(engine), m_step(std::move(step)) {
+    if (!m_step) m_step = [&engine] { engine.Step(); };
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) m_step();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == kPatienceFrames) {
+            throw Failure(fmt::format("waited in vain for {}; on screen: {}", what, fmt::join(Texts(), " | ")));
+        }
+        Step();
+    }
+}
+
+void Driver::Wait(std::string_view query) {
+    WaitUntil([&] { return Find(query) != nullptr; }, query);
+}
+
+platform::NodePtr Driver::Find(std::string_view query) const {
+    for (const platform::NodePtr& node : platform::FindInView(m_engine.Scene(), query)) {
+        if (IsWithinReach(m_engine, *node)) return node;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Driver::Texts() const {
+    return TextsInView(m_engine.Scene());
+}
+
+bool Driver::Shows(std::string_view text) const {
+    return std::ranges::any_of(Texts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+void Driver::Expect(std::string_view text) const {
+    if (!Shows(text)) throw Failure(fmt::format("\"{}\" is not among: {}", text, fmt::join(Texts(), " | ")));
+}
+
+void Driver::ExpectNot(std::string_view text) const {
+    if (Shows(text)) throw Failure(fmt::format("\"{}\" is on screen", text));
+}
+
+std::string Driver::Tree() const {
+    return DescribeTree(m_engine.Scene());
+}
+
+void Driver::Tap(std::string_view query) {
+    if (const platform::NodePtr node = Find(query)) return Tap(node->WorldBox().Centre());
+    const bool inView = !platform::FindInView(m_engine.Scene(), query).empty();
+    throw Failure(fmt::format("{} is {}", query, inView ? "disabled, or something covers it" : "not on screen"));
+}
+
+void Driver::Tap(Point point) {
+    m_engine.GetInput().Press(point);
+    Step();
+    m_engine.GetInput().Release(point);
+    Step(2);
+}
+
+void Driver::Hold(Point from, Point to) {
+    Stroke(from, to, kLongPressFrames);
+}
+
+void Driver::Stroke(Point from, Point to, int restingFrames) {
+    platform::Input& input = m_engine.GetInput();
+    input.Press(from);
+    Step(1 + restingFrames);
+    for (int frame = 1; frame <= kStrokeFrames && from != to; ++frame) {
+        input.MoveTo(to + (from - to) * (1 - static_cast<double>(frame) / kStrokeFrames));
+        Step();
+    }
+    Step(kSettleFrames);
+    input.Release(to);
+    Step(2);
+}
+
+void Driver::Type(std::string text) {
+    RequireFocus();
+    m_engine.GetInput().Type(std::move(text));
+    Step();
+}
+
+void Driver::Press(platform::Key key) {
+    RequireFocus();
+    m_engine.GetInput().PressKey(key);
+    Step();
+}
+
+void Driver::RequireFocus() const {
+    if (!m_engine.GetInput().Focused()) throw Failure("no edit box is being edited");
+}
+
+}  // namespace drive
