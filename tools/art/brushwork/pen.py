@@ -36,6 +36,14 @@ def place(*drawings, x=0, y=0, turn=0, scale=1, scale_y=None):
     return f'<g transform="{transform}">{"".join(drawings)}</g>'
 
 
+def faded(opacity, *drawings):
+    """The reader does not multiply a group's opacity into its members', so each is rewritten."""
+    if opacity < 0.02:
+        return ""
+    return re.sub(r'(?: opacity="([\d.]+)")?/>', lambda found: f' opacity="{float(found[1] or 1) * min(opacity, 1):.2f}"/>',
+                  "".join(drawings))
+
+
 def flipped(*drawings):
     return place(*drawings, scale=-1, scale_y=1)
 

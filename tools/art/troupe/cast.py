@@ -61,3 +61,12 @@ CAST = {
     41: Role("董卓", "robe", PURPLE, RED, "crown", "cunning", CHALK, "flame", "bristling", GREY, "hammer", "stout"),
     42: Role("袁绍", "armour", YELLOW, BLUE, "marshal", "handsome", FLESH, "arch", "full", INK, "sword", "flags streamers"),
 }
+
+PEDLAR = Role("货郎", "tunic", BLUE, OCHRE, "topknot", "handsome", FLESH, None, "whiskers", INK, "gourd")
+# The town's figures, by the model that carries each: who, doing what, facing which way (1 is right).
+TOWNSFOLK = {
+    1: (PEDLAR, "stroll", -1),
+    2: (PEDLAR, "stroll", 1),
+    3: (Role("门卫", "armour", RED, BLACK, "marshal", "handsome", FLESH, None, None, INK, "axe"), "watch", 1),
+    4: (Role("舞姬", "gown", PINK, JADE, "buns", "lady", FLESH, None, None, INK, "fan"), "dance", -1),
+}

@@ -33,9 +33,9 @@ def taiji(x, y, radius):
                  x=x, y=y, scale=radius / 10)
 
 
-def plume(points, width):
+def plume(points, width, steps=8):
     """A pheasant's barred tail feather."""
-    run = spline(points, 8)
+    run = spline(points, steps)
     bars = ""
     for index in range(2, len(run) - 2):
         (x0, y0), (x, y), (x1, y1) = run[index - 1:index + 2]
