@@ -20,6 +20,8 @@ struct Transform {
 
     static Transform Translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Transform Scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
+    // Clockwise, with y up.
+    static Transform Rotation(double degrees);
 
     Point Apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     // The upright box around the transformed rectangle.

@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// Moves add up: two that run on one node at once both take effect.
 Action MoveTo(double duration, Point position);
+// Adds to whatever else moves the node meanwhile.
 Action MoveBy(double duration, Point offset);
 Action BezierTo(double duration, Point control1, Point control2, Point end);
 Action ScaleTo(double duration, double scale);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/owner.h"
 
@@ -24,16 +25,20 @@ public:
     // Does nothing for a timer that has ended.
     void Cancel(TimerId id) { m_timers.erase(id); }
 
+    // Timers made from here on wait for the next frame.
+    void BeginFrame() { m_lastDue = m_lastId; }
     void Advance(Node& scene, double seconds);
 
 private:
     struct Timer;
 
     TimerId Add(const base::Owner& owner, double seconds, bool repeats, std::function<void()> callback);
-    void FireTimers(TimerId last, double seconds);
+    static void CollectBusy(Node& node, std::vector<std::shared_ptr<Node>>& busy);
+    void FireTimers(double seconds);
 
     std::map<TimerId, std::shared_ptr<Timer>> m_timers;
     TimerId m_lastId = 0;
+    TimerId m_lastDue = 0;
 };
 
 }  // namespace platform

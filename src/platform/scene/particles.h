@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Emitter;
+
 class Particles : public Node {
 public:
     // An absent file gives an effect that shows nothing; a malformed one is an error.
@@ -25,8 +27,6 @@ protected:
     void Draw(Canvas& canvas) const override;
 
 private:
-    struct Emitter;
-
     std::vector<Emitter> m_emitters;
     bool m_removeWhenDone = false;
 };

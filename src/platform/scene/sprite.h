@@ -36,13 +36,16 @@ public:
     Color PixelAt(Point local) const;
     bool IsOpaqueAt(Point world) const { return PixelAt(ToLocal(world)).a > 0; }
 
-    // Hears the user data of the animation frames that this sprite shows, until cancelled or `owner` is gone.
+    // Hears the user data of the animation frames that this sprite shows, in place of the owner's earlier observer. To
+    // cancel an owner's observers on many sprites at once, give them an Owner of their own and Disown it.
     void ObserveFrames(const base::Owner& owner, std::function<void(const FrameData&)> observer);
     void StopObservingFrames(const base::Owner& owner);
     void PostFrameData(const FrameData& data);
 
 protected:
     void Draw(Canvas& canvas) const override;
+    // `share` is a part of the content, whose whole is (0, 0, 1, 1).
+    void DrawPart(Canvas& canvas, const Rect& share) const;
 
 private:
     struct Observer;

@@ -1,0 +1,26 @@
+// Lays pixels over pixels: the whole of the software renderer's drawing.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/graphics/image.h"
+
+namespace platform {
+
+// A box of a source image, and where and how it lands on a target.
+struct Placement {
+    PixelBox source;
+    // From the source's pixels to the target's.
+    Transform transform;
+    PixelBox clip;
+    Color color = kWhite;
+    Blend blend = Blend::Normal;
+};
+
+// Without a source image, the box is filled with the colour.
+void Blit(Image& target, const Image* source, const Placement& placement);
+
+// The nearest pixel edge. Halves go the same way whatever the rounding noise, and wild values stay within an int.
+int RoundToPixel(double coordinate);
+PixelBox RoundToPixels(const Rect& rect);
+
+}  // namespace platform

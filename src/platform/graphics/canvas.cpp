@@ -1,0 +1,36 @@
+#include "platform/graphics/canvas.h"
+
+namespace platform {
+namespace {
+
+// From a picture's own space, where y points down, onto an area.
+Transform Stretching(Size size, const Rect& area) {
+    return {area.width / size.width, 0, 0, -area.height / size.height, area.x, area.Top()};
+}
+
+}  // namespace
+
+void Canvas::Fill(const Rect& area, Color color) {
+    Add({.picture = {nullptr, {0, 0, 1, 1}}, .transform = Stretching({1, 1}, area), .color = color});
+}
+
+void Canvas::Draw(const Picture& picture, const Rect& area, Color color, Blend blend) {
+    if (!picture || picture.rect.width <= 0 || picture.rect.height <= 0) return;
+    Add({.picture = picture, .transform = Stretching(picture.GetSize(), area), .color = color, .blend = blend});
+}
+
+void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend) {
+    if (!picture) return;
+    const Point centre = picture.GetSize().Centre();
+    const Transform centred{1, 0, 0, -1, -centre.x, centre.y};
+    Add({.picture = picture, .transform = placement * centred, .color = color, .blend = blend, .fleeting = true});
+}
+
+void Canvas::Add(DrawCommand command) {
+    command.transform = m_state.transform * command.transform;
+    command.color = Modulate(command.color, m_state.color);
+    command.clip = m_state.clip;
+    if (command.color.a > 0 && command.transform.Inverse()) m_commands.push_back(std::move(command));
+}
+
+}  // namespace platform

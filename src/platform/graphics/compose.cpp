@@ -1,0 +1,106 @@
+#include "platform/graphics/compose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace platform {
+namespace {
+
+Rect OwnBox(const DrawCommand& command) {
+    return {0, 0, command.picture.rect.width, command.picture.rect.height};
+}
+
+// The larger of the two scales, unless the picture is being stretched into a strip.
+double RasterScale(const Transform& transform, double outputScale) {
+    const double across = std::hypot(transform.a, transform.b);
+    const double down = std::hypot(transform.c, transform.d);
+    return std::min(std::max(across, down), 2 * std::max(std::min(across, down), outputScale));
+}
+
+// Makes a transform that is within a pixel of copying the box a true copy, which is both sharp and fast.
+Transform Snapped(const Transform& t, const PixelBox& box) {
+    const double strayAcross = (std::abs(std::abs(t.a) - 1) + std::abs(t.b)) * box.Width();
+    const double strayDown = (std::abs(std::abs(t.d) - 1) + std::abs(t.c)) * box.Height();
+    if (std::abs(t.b) + std::abs(t.c) > 1e-6 || strayAcross > 1 || strayDown > 1) return t;
+    return {std::copysign(1.0, t.a), 0, 0, std::copysign(1.0, t.d), 1.0 * RoundToPixel(t.tx), 1.0 * RoundToPixel(t.ty)};
+}
+
+// Moves a placement from the picture's units to the raster's pixels.
+void AimAtRaster(Placement& placement, const DrawCommand& command, const Raster& raster) {
+    const Rect& rect = command.picture.rect;
+    PixelBox box = RoundToPixels(Transform::Scaling(raster.scale, raster.scale).Apply(rect));
+    box.right = std::max(box.right, box.left + 1);
+    box.bottom = std::max(box.bottom, box.top + 1);
+
+    Transform transform =
+        placement.transform * Transform::Scaling(rect.width / box.Width(), rect.height / box.Height());
+    if (!command.fleeting) transform = Snapped(transform, box);
+    placement.transform = transform * Transform::Translation(raster.left - box.left, raster.top - box.top);
+    placement.source =
+        PixelBox{box.left - raster.left, box.top - raster.top, box.right - raster.left, box.bottom - raster.top}.Within(
+            raster.image.Box());
+}
+
+std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, RasterCache& rasters,
+                          Sharpness sharpness) {
+    std::vector<Quad> quads;
+    quads.reserve(commands.size());
+    for (const DrawCommand& command : commands) {
+        Placement placement{
+            {0, 0, 1, 1}, viewport.transform * command.transform, viewport.box, command.color, command.blend};
+        if (command.clip) placement.clip = RoundToPixels(viewport.transform.Apply(*command.clip)).Within(viewport.box);
+        if (RoundToPixels(placement.transform.Apply(OwnBox(command))).Within(placement.clip).IsEmpty()) continue;
+
+        RasterPtr raster;
+        if (command.picture) {
+            raster = rasters.Get(command.picture.texture, RasterScale(placement.transform, viewport.scale),
+                                 command.fleeting ? Sharpness::Loose : sharpness);
+            AimAtRaster(placement, command, *raster);
+        }
+        if (!placement.source.IsEmpty()) quads.push_back({std::move(raster), placement});
+    }
+    return quads;
+}
+
+void PaintQuads(Image& target, const std::vector<Quad>& quads) {
+    for (const Quad& quad : quads) Blit(target, quad.raster ? &quad.raster->image : nullptr, quad.placement);
+}
+
+}  // namespace
+
+std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
+    rasters.BeginFrame(viewport.scale);
+    std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling);
+    rasters.EndFrame();
+    return quads;
+}
+
+void PaintFrame(Image& target, const std::vector<Quad>& quads) {
+    // Copying one black row down is several times faster than a fill, pixel by pixel.
+    const std::vector<Pixel> black(target.Width(), Premultiply(kBlack));
+    for (int y = 0; y < target.Height(); ++y) std::ranges::copy(black, target.Row(y));
+    PaintQuads(target, quads);
+}
+
+Image Flatten(const DrawList& commands, const Rect& area, double scale) {
+    const Viewport viewport = Viewport::Onto(area, scale);
+    Image image(viewport.box.Width(), viewport.box.Height());
+    PaintQuads(image, Arrange(commands, viewport, Engine::Current().Rasters(), Sharpness::Exact));
+    return image;
+}
+
+Rect Extent(const DrawList& commands) {
+    if (commands.empty()) return {};
+    Point low{INFINITY, INFINITY};
+    Point high = -low;
+    for (const DrawCommand& command : commands) {
+        const Rect box = command.transform.Apply(OwnBox(command));
+        low = {std::min(low.x, std::floor(box.x + 1e-6)), std::min(low.y, std::floor(box.y + 1e-6))};
+        high = {std::max(high.x, std::ceil(box.Right() - 1e-6)), std::max(high.y, std::ceil(box.Top() - 1e-6))};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// Turns a canvas's notes into pixels.
+#pragma once
+
+#include "platform/graphics/blit.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/raster_cache.h"
+#include "platform/graphics/viewport.h"
+
+namespace platform {
+
+// A command in the output's pixels, ready for the processor or the graphics card.
+struct Quad {
+    // Null for a plain fill.
+    RasterPtr raster;
+    Placement placement;
+};
+
+// One frame for the screen. What lies outside the viewport is left out, and so never painted.
+std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters);
+// Paints the frame on black.
+void PaintFrame(Image& target, const std::vector<Quad>& quads);
+
+// What the commands draw within `area`, on a clear ground.
+Image Flatten(const DrawList& commands, const Rect& area, double scale);
+// The box of whole units around everything that the commands draw.
+Rect Extent(const DrawList& commands);
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/graphics/raster_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/script_error.h"
+
+namespace platform {
+namespace {
+
+constexpr double kLongestSide = 8192;
+constexpr double kMostPixels = 16e6;
+// How far a raster may be enlarged, for the time being, before the blur shows.
+constexpr double kMostEnlargement = 1.5;
+// The budget, in screenfuls of pixels.
+constexpr double kScreenfuls = 16;
+
+double LongerSide(const Texture& texture) {
+    return std::max({texture.GetSize().width, texture.GetSize().height, 1.0});
+}
+
+double Affordable(const Texture& texture, double scale) {
+    const double area = std::max(texture.GetSize().width * texture.GetSize().height, 1.0);
+    return std::min({scale, kLongestSide / LongerSide(texture), std::sqrt(kMostPixels / area)});
+}
+
+RasterPtr SmallestUsable(const std::vector<RasterPtr>& rasters, double scale) {
+    RasterPtr best;
+    for (const RasterPtr& raster : rasters) {
+        if (raster->scale * kMostEnlargement >= scale && (!best || raster->scale < best->scale)) best = raster;
+    }
+    return best;
+}
+
+}  // namespace
+
+RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sharpness) {
+    Entry& entry = m_entries[texture.get()];
+    // The weak pointer also keeps the address from being given to another texture.
+    if (entry.texture.expired()) entry = {.texture = texture};
+    RasterPtr raster = Choose(entry, *texture, Affordable(*texture, scale), sharpness);
+    raster->lastUse = m_frame;
+    return raster;
+}
+
+RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {
+    for (const RasterPtr& raster : entry.rasters) {
+        if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;
+    }
+    if (sharpness == Sharpness::Exact) return Paint(entry, texture, scale);
+    if (sharpness == Sharpness::Settling) {
+        if (entry.rasters.empty() || WasWishedLastFrame(entry, scale)) return Paint(entry, texture, scale);
+        m_settled = false;
+    }
+    if (RasterPtr usable = SmallestUsable(entry.rasters, scale)) return usable;
+    return Paint(entry, texture, Affordable(texture, std::max(scale, m_outputScale)));
+}
+
+bool RasterCache::WasWishedLastFrame(Entry& entry, double scale) const {
+    std::erase_if(entry.wishes, [&](const Wish& wish) { return wish.frame + 1 < m_frame; });
+    const bool wished = std::ranges::any_of(
+        entry.wishes, [&](const Wish& wish) { return wish.frame < m_frame && std::abs(wish.scale - scale) < 1e-9; });
+    entry.wishes.push_back({scale, m_frame});
+    return wished;
+}
+
+RasterPtr RasterCache::Paint(Entry& entry, const Texture& texture, double scale) {
+    ++m_paintCount;
+    Image image;
+    base::Protected([&] { image = texture.Paint(scale); });
+
+    // One clear pixel stays around the ink, so that a turned or stretched edge is smooth.
+    const PixelBox ink = image.InkBox();
+    const PixelBox kept = PixelBox{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1}.Within(image.Box());
+    if (kept.Width() < image.Width() || kept.Height() < image.Height()) image = image.Cropped(kept);
+    return entry.rasters.emplace_back(std::make_shared<Raster>(
+        Raster{.image = std::move(image), .left = kept.left, .top = kept.top, .scale = scale}));
+}
+
+void RasterCache::BeginFrame(double outputScale) {
+    ++m_frame;
+    m_outputScale = outputScale;
+    m_settled = true;
+}
+
+void RasterCache::EndFrame() {
+    std::erase_if(m_entries, [](const auto& item) { return item.second.texture.expired(); });
+    EvictDownTo(
+        static_cast<size_t>(kScreenfuls * kDesignSize.width * kDesignSize.height * m_outputScale * m_outputScale));
+}
+
+void RasterCache::EvictDownTo(size_t budget) {
+    std::vector<std::pair<uint64_t, size_t>> uses;
+    size_t total = 0;
+    for (const auto& [texture, entry] : m_entries) {
+        for (const RasterPtr& raster : entry.rasters) {
+            total += uses.emplace_back(raster->lastUse, raster->image.Pixels().size()).second;
+        }
+    }
+    if (total <= budget) return;
+
+    std::ranges::sort(uses);
+    uint64_t stale = 0;
+    for (const auto& [lastUse, pixels] : uses) {
+        if (total <= budget || lastUse == m_frame) break;
+        stale = lastUse;
+        total -= pixels;
+    }
+    for (auto& [texture, entry] : m_entries) {
+        std::erase_if(entry.rasters, [stale](const RasterPtr& raster) { return raster->lastUse <= stale; });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// Keeps the pixels of textures, painted at the scales at which they are shown, within a budget of memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/texture.h"
+
+namespace platform {
+
+// A texture at one scale, without its clear margins.
+struct Raster {
+    Image image;
+    // Where the image lies in the untrimmed picture.
+    int left = 0;
+    int top = 0;
+    double scale = 1;
+    uint64_t lastUse = 0;
+    // The graphics card's copy, when there is one.
+    std::shared_ptr<void> upload;
+};
+
+using RasterPtr = std::shared_ptr<Raster>;
+
+enum class Sharpness {
+    // Painted at exactly the scale asked for.
+    Exact,
+    // Exact once the same scale is asked for in two frames running; until then whatever is at hand, so that a zoom
+    // does not paint the texture anew in every frame.
+    Settling,
+    Loose,
+};
+
+class RasterCache {
+public:
+    RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
+
+    // Brackets the drawing of one frame at `outputScale` pixels a unit.
+    void BeginFrame(double outputScale);
+    void EndFrame();
+    // False when drawing the same frame again would make it sharper.
+    bool IsSettled() const { return m_settled; }
+    // How many times a texture has been painted.
+    int PaintCount() const { return m_paintCount; }
+
+private:
+    struct Wish {
+        double scale;
+        uint64_t frame;
+    };
+    struct Entry {
+        std::weak_ptr<const Texture> texture;
+        std::vector<RasterPtr> rasters;
+        std::vector<Wish> wishes;
+    };
+
+    RasterPtr Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness);
+    bool WasWishedLastFrame(Entry& entry, double scale) const;
+    RasterPtr Paint(Entry& entry, const Texture& texture, double scale);
+    void EvictDownTo(size_t budget);
+
+    std::unordered_map<const Texture*, Entry> m_entries;
+    double m_outputScale = 1;
+    uint64_t m_frame = 0;
+    int m_paintCount = 0;
+    bool m_settled = true;
+};
+
+}  // namespace platform

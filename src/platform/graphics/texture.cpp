@@ -1,0 +1,38 @@
+#include "platform/graphics/texture.h"
+
+#include <algorithm>
+
+#include "platform/graphics/blit.h"
+
+namespace platform {
+namespace {
+
+int s_liveCount = 0;
+
+}  // namespace
+
+Texture::Texture(Size size, Painter painter) : m_size(size), m_painter(std::move(painter)) {
+    ++s_liveCount;
+}
+
+Texture::~Texture() {
+    --s_liveCount;
+}
+
+int Texture::LiveCount() {
+    return s_liveCount;
+}
+
+int PixelsFor(double units, double scale) {
+    return std::max(1, RoundToPixel(units * scale));
+}
+
+Picture::Picture(TexturePtr whole) : texture(std::move(whole)) {
+    if (texture) rect = {0, 0, texture->GetSize().width, texture->GetSize().height};
+}
+
+Picture Picture::Cut(const Rect& part) const {
+    return {texture, {rect.x + part.x, rect.y + part.y, part.width, part.height}};
+}
+
+}  // namespace platform

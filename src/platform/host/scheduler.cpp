@@ -1,0 +1,68 @@
+#include "platform/host/scheduler.h"
+
+#include "base/script_error.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+
+struct Scheduler::Timer {
+    base::OwnerHandle owner;
+    double interval;
+    bool repeats;
+    std::function<void()> callback;
+    double elapsed = 0;
+};
+
+TimerId Scheduler::After(const base::Owner& owner, double seconds, std::function<void()> callback) {
+    return Add(owner, seconds, false, std::move(callback));
+}
+
+TimerId Scheduler::Every(const base::Owner& owner, double seconds, std::function<void()> callback) {
+    return Add(owner, seconds, true, std::move(callback));
+}
+
+TimerId Scheduler::NextFrame(const base::Owner& owner, std::function<void()> callback) {
+    return After(owner, 0, std::move(callback));
+}
+
+TimerId Scheduler::Add(const base::Owner& owner, double seconds, bool repeats, std::function<void()> callback) {
+    m_timers[++m_lastId] = std::make_shared<Timer>(Timer{owner.Handle(), seconds, repeats, std::move(callback)});
+    return m_lastId;
+}
+
+// The busy nodes are found anew in every frame, so nothing registers and nothing can be left registered.
+void Scheduler::CollectBusy(Node& node, std::vector<NodePtr>& busy) {
+    if (node.m_ticking || node.m_update || node.HasActions()) {
+        node.m_actions.BeginFrame();
+        busy.push_back(node.shared_from_this());
+    }
+    for (const NodePtr& child : node.m_children) CollectBusy(*child, busy);
+}
+
+void Scheduler::Advance(Node& scene, double seconds) {
+    std::vector<NodePtr> busy;
+    CollectBusy(scene, busy);
+    for (const NodePtr& node : busy) {
+        if (node->m_onScene && node->m_ticking) base::Protected([&] { node->Tick(seconds); });
+        if (const auto update = node->m_update; update && node->m_onScene) base::Protected([&] { (*update)(seconds); });
+    }
+    FireTimers(seconds);
+    for (const NodePtr& node : busy) node->m_actions.Advance(seconds);
+}
+
+void Scheduler::FireTimers(double seconds) {
+    for (auto next = m_timers.begin(); next != m_timers.end() && next->first <= m_lastDue;) {
+        const auto [id, timer] = *next;
+        timer->elapsed += seconds;
+        if (!timer->owner.Alive()) {
+            Cancel(id);
+        } else if (timer->elapsed >= timer->interval - kTimeSlack) {
+            timer->elapsed -= timer->interval;
+            if (!timer->repeats) Cancel(id);
+            base::Protected(timer->callback);
+        }
+        next = m_timers.upper_bound(id);
+    }
+}
+
+}  // namespace platform
