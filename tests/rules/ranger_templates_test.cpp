@@ -79,6 +79,18 @@ TEST(RangerTemplates, TalentsOpenWithAwakening) {
                 ElementsAre(Pair(1, FieldsAre(2, true, 11)), Pair(2, FieldsAre(3, false, 23))));
 }
 
+TEST(RangerTemplates, PowerTakesTheRangersLevelUnderAnyTemplate) {
+    const std::string hero = R"(<rangertmpl id="1"/><fightattr id="1" attrid1="1" attrid2="2" attrid3="3"/>
+        <grow tmplid="1" attrid="1" minvalue="0.125"/>)";
+    Ranger ranger;
+    ranger.m_nLevel = 4;
+
+    const auto all =
+        Load(hero + "<rangerconst powerfunc='$attrid1 + $attrid2 * 10 + $attrid3 * 100 + $level * 1000'/>");
+    EXPECT_EQ(all.GetPowerfunc(ranger, *all.GetRangerTmpl(1)), 4321.5);
+    EXPECT_EQ(Load(hero).GetPowerfunc(ranger, *all.GetRangerTmpl(1)), 0);
+}
+
 TEST(RangerTemplates, TerrainPowerFollowsEachNibble) {
     const auto all = Load(R"(<adapt value="1" adition="-100"/><adapt value="15" adition="200"/>)");
     Ranger ranger;

@@ -103,7 +103,7 @@ void ReadRangerRow(RangerTemplates& all, const XmlNode& row) {
     } else if (row.m_name == "adapt") {
         all.m_tAdapt[row.Int("value")] = row.Number("adition") / 1000;
     } else if (row.m_name == "rangerconst") {
-        all.m_sPowerfunc = row.Text("powerfunc");
+        all.m_sPowerfunc = common::Formula(row.Text("powerfunc"));
     } else if (row.m_name == "talent") {
         const TalentTmpl talent{row.Int("sortid"), row.Int("slot"), row.Int("awake"), row.Int("kungfuid")};
         all.m_tTalentTmplMap[talent.m_nSortId][talent.m_nSlot][talent.m_nAwake] = talent;

@@ -70,6 +70,18 @@ int32_t RangerTemplates::GetPredictLevel(const Ranger& ranger, int64_t addexp, i
     return level;
 }
 
+double RangerTemplates::GetPowerfunc(const Ranger& ranger, const RangerTmpl& tmpl) const {
+    const auto predict = [&](FightAttr attr) { return CalcPredictAttr(tmpl, ranger.m_nLevel, attr); };
+    return CalcPower(predict(FightAttr::MaxHP), predict(FightAttr::PhysicAtk), predict(FightAttr::Intelligence),
+                     ranger.m_nLevel);
+}
+
+double RangerTemplates::CalcPower(double maxHP, double physicAtk, double intelligence, int32_t level) const {
+    return common::RunMathFunc(
+               m_sPowerfunc, {{"attrid1", maxHP}, {"attrid2", physicAtk}, {"attrid3", intelligence}, {"level", level}})
+        .value_or(0);
+}
+
 std::optional<double> RangerTemplates::GetTerrainFactor(TERRAIN_TYPE terrain, int32_t adaptability) const {
     const double* factor = base::Find(m_tAdapt, GetAdapt(terrain, adaptability));
     return factor ? std::optional(*factor) : std::nullopt;

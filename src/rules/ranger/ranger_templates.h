@@ -1,6 +1,7 @@
 // Everything that "config/ranger.xml" and "config/monster.xml" say, and the rules that follow from it alone.
 #pragma once
 
+#include "common/formula.h"
 #include "rules/ranger/ranger.h"
 #include "rules/ranger/ranger_tmpl.h"
 
@@ -45,7 +46,7 @@ struct RangerTemplates {
     std::map<int32_t, std::vector<Relation>> m_tRelMap;                     // By sort id.
     std::map<int32_t, double> m_tAdapt;                                     // Adaptation level: 0.2 for +20%.
     std::map<int32_t, std::map<int32_t, TalentsByAwake>> m_tTalentTmplMap;  // Sort id, slot.
-    std::string m_sPowerfunc;
+    common::Formula m_sPowerfunc;
 
     const RangerTmpl* GetRangerTmpl(int32_t tmplId) const;
     const std::vector<Relation>& GetRelations(int32_t sortId) const;
