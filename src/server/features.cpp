@@ -1,0 +1,23 @@
+#include "server/core/feature.h"
+#include "server/core/feature_table.h"
+
+namespace server {
+
+// The client relies on this order of the login pushes.
+FeatureTable GameFeatures() {
+    return {
+        // The player: record, parameters, currencies.
+
+        // The army: rangers, skills, then the lineups that name them.
+
+        // The backpack.
+
+        // The campaign and its battles.
+
+        // Everything else.
+
+        // The guide's progress, which starts the tutorial, comes when all else is known.
+    };
+}
+
+}  // namespace server
