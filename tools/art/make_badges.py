@@ -1,4 +1,5 @@
 """The small signs that many screens share: professions, countries, terrains, terrain fitness and the small currency icons."""
+import re
 import sys
 from pathlib import Path
 
@@ -72,11 +73,12 @@ def caption(text, size):
     return picture.add(word(text, picture.width / 2, picture.height / 2, size, gilt(picture), INK, size / 14, weight=size / 50))
 
 
-def write_small_currencies(pack):
-    folder = Path(pack, "view/icon/currency")
-    folder.mkdir(parents=True, exist_ok=True)
-    for big in CONTENT.glob("view/icon/currency_big/[0-9].svg"):
-        (folder / big.name).write_text(big.read_text().replace('width="80" height="80"', 'width="36" height="36"', 1))
+def resize(pack, source, target, side):
+    """Shows a square picture of the pack under another name, at another size."""
+    file = Path(pack, target + ".svg")
+    file.parent.mkdir(parents=True, exist_ok=True)
+    drawing = (CONTENT / (source + ".svg")).read_text()
+    file.write_text(re.sub(r'width="\d+" height="\d+"', f'width="{side}" height="{side}"', drawing, count=1))
 
 
 def main(pack):
@@ -91,7 +93,11 @@ def main(pack):
         medallion(64, sky, scene).save(pack, f"view/lineup/terrain_{number}")
         caption(name + "之战", 52).save(pack, f"view/icon/terrain/field_battle_{number}")
         caption(name, 28).save(pack, f"view/icon/terrain/field_desc{number}")
-    write_small_currencies(pack)
+    for currency in range(1, 8):
+        resize(pack, f"view/icon/currency_big/{currency}", f"view/icon/currency/{currency}", 36)
+    resize(pack, "view/icon/currency_big/6", "view/icon/common/1", 36)
+    resize(pack, "view/common/star", "view/icon/activity/star_n", 24)
+    resize(pack, "view/theme/star_off", "view/icon/activity/star_d", 24)
 
 
 if __name__ == "__main__":
