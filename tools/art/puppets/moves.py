@@ -103,7 +103,7 @@ def parry(manner):
 
 def fall(manner):
     reeling = _reeling(manner.stance)
-    slumped = reeling.but(hip=-14 - 36j, lean=52, nod=26, front_foot=-34 - 12j, back_foot=-52 - 14j, hand=6 + 46j, off_hand=20 + 34j,
+    slumped = reeling.but(hip=-14 - 43j, lean=52, nod=26, front_foot=-34 - 12j, back_foot=-52 - 14j, hand=6 + 50j, off_hand=20 + 34j,
                           aim=2 if manner.stance.aim > -90 else -184, off_aim=70, sway=-24)
     return [reeling, reeling, *_blend(reeling, slumped, (0.25, 0.6, 0.9, 1, 1, 1, 1, 1, 1))]
 

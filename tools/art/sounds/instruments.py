@@ -24,16 +24,17 @@ def _string(pitch, seconds, plucked_at):
         left = tuning * (averaged - left) + entered
         entered = averaged
         samples.append(left)
-    return released([sample * min(1, index / 30) for index, sample in enumerate(samples)], 0.2)
+    return released([sample * index / 30 for index, sample in enumerate(samples[:30])] + samples[30:], 0.2)
+
+
+def zither(pitch, seconds):
+    """A long note is pressed into a slow vibrato behind the bridge."""
+    return _string(pitch, 2.4, 0.24) if seconds < 1 else _pressed(pitch)
 
 
 @cache
-def zither(pitch, seconds):
-    """A long note is pressed into a slow vibrato behind the bridge."""
-    samples = _string(pitch, 2.4, 0.24)
-    if seconds < 1:
-        return samples
-    bent = []
+def _pressed(pitch):
+    samples, bent = _string(pitch, 2.4, 0.24), []
     for index, t in enumerate(times(2.38)):
         position = index + 7 * min(1, t * t * 3) * (1 - math.cos(TURN * 4.6 * t))
         whole = int(position)
@@ -50,14 +51,20 @@ def lute(pitch, seconds):
 
 
 @cache
-def flute(pitch, seconds):
-    source, samples, angle, breath = random.Random(1), [], 0.0, 0.0
-    for t in times(seconds + 0.06):
+def _breath(seconds):
+    """What every flute note shares: its clock, which slides up to the pitch and then wavers, and its loudness."""
+    source, course, clock, air = random.Random(1), [], 0.0, 0.0
+    for t in times(seconds):
         tremor = min(1, t * t * 2) * math.sin(TURN * 5 * t)
-        angle += TURN * pitch / RATE * (1 + 0.006 * tremor - 0.02 * math.exp(-t * 35))
-        breath += 0.1 * (source.uniform(-1, 1) - breath)
-        tone = math.sin(angle) * (1 + 0.3 * breath) + 0.26 * math.sin(2 * angle) + 0.1 * math.sin(3 * angle)
-        samples.append(0.42 * tone * (1 - math.exp(-t * 22)) * (1 + 0.1 * tremor) * math.exp(-t * 0.25))
+        clock += TURN / RATE * (1 + 0.006 * tremor - 0.02 * math.exp(-t * 35))
+        air += 0.1 * (source.uniform(-1, 1) - air)
+        course.append((clock, 0.42 * (1 - math.exp(-t * 22)) * (1 + 0.1 * tremor + 0.25 * air) * math.exp(-t * 0.25)))
+    return course
+
+
+def flute(pitch, seconds):
+    samples = [loudness * math.sin(pitch * clock + 0.55 * math.sin(pitch * clock))
+               for clock, loudness in _breath(4)[:int((seconds + 0.06) * RATE)]]
     return released(samples, min(0.3, seconds * 0.4))
 
 

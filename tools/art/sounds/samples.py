@@ -1,9 +1,10 @@
-"""Sound as lists of samples, and the few things done to them."""
+"""Sound as arrays of samples, and the few things done to them."""
 import array
 import io
 import math
 import random
 import wave
+from itertools import chain
 from operator import add
 
 RATE = 22050
@@ -13,22 +14,26 @@ def times(seconds):
     return [index / RATE for index in range(int(seconds * RATE))]
 
 
+def silence(count):
+    return array.array("f", [0]) * count
+
+
 def scaled(samples, gain):
-    return [sample * gain for sample in samples]
+    return array.array("f", [sample * gain for sample in samples])
 
 
 def mix_into(track, samples, seconds):
     """Adds the samples from that time on; what runs past the end comes in at the start, so a loop has no seam."""
     start = int(seconds * RATE) % len(track)
     head, rest = samples[:len(track) - start], samples[len(track) - start:]
-    track[start:start + len(head)] = map(add, track[start:start + len(head)], head)
+    track[start:start + len(head)] = array.array("f", map(add, track[start:start + len(head)], head))
     if rest:
         mix_into(track, rest, 0)
 
 
 def layered(*layers):
     """One sound from (start in seconds, gain, samples) layers."""
-    track = [0.0] * max(int(start * RATE) + len(samples) for start, _, samples in layers)
+    track = silence(max(int(start * RATE) + len(samples) for start, _, samples in layers))
     for start, gain, samples in layers:
         mix_into(track, scaled(samples, gain), start)
     return track
@@ -36,7 +41,7 @@ def layered(*layers):
 
 def released(samples, seconds=0.05):
     count = min(len(samples), int(seconds * RATE))
-    return samples[:-count] + [sample * (1 - index / count) for index, sample in enumerate(samples[-count:], 1)]
+    return array.array("f", chain(samples[:-count], (sample * (1 - index / count) for index, sample in enumerate(samples[-count:], 1))))
 
 
 def noise(seconds, low, high, rise):
@@ -52,19 +57,15 @@ def noise(seconds, low, high, rise):
     return samples
 
 
-def in_a_hall(track, wetness):
+def in_a_hall(track):
     """Adds soft reflections, which wrap round like everything else in a loop."""
-    dull = [(a + b + c) / 3 for a, b, c in zip(track, track[1:] + track[:1], track[2:] + track[:2])]
-    for seconds, gain in ((0.0371, 0.7), (0.0893, -0.6), (0.2113, 0.5), (0.4391, 0.3)):
-        delay = int(seconds * RATE)
-        dull = [now + gain * before for now, before in zip(dull, dull[-delay:] + dull[:-delay])]
-    delay = int(0.023 * RATE)
-    return [dry + wetness * wet for dry, wet in zip(track, dull[-delay:] + dull[:-delay])]
+    echoes = (chain(track[-delay:], track) for delay in (int(seconds * RATE) for seconds in (0.043, 0.107, 0.229, 0.397)))
+    return array.array("f", (dry + 0.2 * a - 0.16 * b + 0.13 * c + 0.08 * d for dry, a, b, c, d in zip(track, *echoes)))
 
 
 def wav(samples, peak):
     gain = 32767 * peak / max(map(abs, samples))
-    frames = array.array("h", [int(sample * gain) for sample in samples])
+    frames = array.array("h", (int(sample * gain) for sample in samples))
     file = io.BytesIO()
     with wave.open(file, "wb") as writer:
         writer.setparams((1, 2, RATE, len(frames), "NONE", ""))

@@ -62,7 +62,7 @@ CAST = {
     42: Role("袁绍", "armour", YELLOW, BLUE, "marshal", "handsome", FLESH, "arch", "full", INK, "sword", "flags streamers"),
 }
 
-PEDLAR = Role("货郎", "tunic", BLUE, OCHRE, "topknot", "handsome", FLESH, None, "whiskers", INK, "gourd")
+PEDLAR = Role("货郎", "tunic", BLUE, OCHRE, "cap", "handsome", FLESH, None, "whiskers", INK, "gourd")
 # The town's figures, by the model that carries each: who, doing what, facing which way (1 is right).
 TOWNSFOLK = {
     1: (PEDLAR, "stroll", -1),
