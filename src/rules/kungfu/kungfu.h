@@ -1,6 +1,7 @@
 // A skill: its template, and an instance of it at one level.
 #pragma once
 
+#include "common/formula.h"
 #include "rules/kungfu/kungfu_enum.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct KungfuApply {
     double m_nGrowth = 0;
     int32_t m_nHits = 0;
     bool m_bShallow = false;  // A row search that finds nobody gives up instead of trying the next row.
-    std::string m_sHarmFunc;
+    common::Formula m_sHarmFunc;
 };
 
 struct KungfuTrigRequire {

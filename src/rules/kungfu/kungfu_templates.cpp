@@ -17,7 +17,7 @@ KungfuApply ReadApply(const XmlNode& row) {
             .m_nGrowth = row.Number("apply_growth"),
             .m_nHits = row.Int("apply_hits"),
             .m_bShallow = row.Number("apply_shallow") == 1,
-            .m_sHarmFunc = row.Text("apply_harm")};
+            .m_sHarmFunc = common::Formula(row.Text("apply_harm"))};
 }
 
 KungfuTmpl ReadTemplate(const XmlNode& row) {

@@ -1,0 +1,13 @@
+// tripod-bench: runs the benchmarks that the files beside this one register.
+#include <benchmark/benchmark.h>
+
+#include "base/log.h"
+
+int main(int argc, char** argv) {
+    base::SetLogLevel(base::LogLevel::Muted);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
