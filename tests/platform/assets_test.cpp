@@ -1,0 +1,129 @@
+#include "platform/assets/assets.h"
+
+#include "platform/action/actions.h"
+#include "platform/assets/asset_cache.h"
+#include "platform/graphics/raster_cache.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/sprite.h"
+#include "support/engine_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AssetsTest : public test::EngineFixture {
+protected:
+    AssetsTest() {
+        WriteSvg("view/a", 40, 20, "");
+        m_pack.Write("hero.xml", R"(<sheet><frame name="cut" picture="view/a.svg" rect="10 0 5 20"/>
+            <animation name="strike" delay="0.001" restore="true">
+              <step frame="cut" hit="1"/><step picture="view/a.svg"/><step frame="cut" hit="2"/>
+              <step frame="cut" hit="3" units="100"/>
+            </animation></sheet>)");
+    }
+};
+
+TEST_F(AssetsTest, PicturesAreFoundByStemInsideThePackAndMeasuredWithoutPainting) {
+    m_pack.Write("view/box.svg", "<?xml version='1.0'?>\n<svg\n stroke-width='3' viewBox='0,0,8,6'/>");
+    EXPECT_EQ(LoadPicture("view/a.pvr.ccz").GetSize(), (Size{40, 20}));
+    EXPECT_EQ(LoadPicture("view/box.png").GetSize(), (Size{8, 6}));
+    Scene().Add<Sprite>("view/a.png");
+    Step();
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 0);
+
+    EXPECT_FALSE(PictureExists((m_pack.Path() / "view/a.png").string()));
+    EXPECT_FALSE(PictureExists("view/../../" + m_pack.Path().filename().string() + "/view/a.png"));
+    EXPECT_FALSE(Sprite("view/b.png").HasPicture());
+    EXPECT_THAT(m_engine.Assets().Missing(), ElementsAre("view/b.png"));
+}
+
+TEST_F(AssetsTest, AMalformedFileIsAnErrorThatNamesIt) {
+    const struct {
+        const char *file, *text, *named;
+        std::function<void()> load;
+    } cases[] = {
+        {"p.svg", "<svg/>", "p.svg", [] { LoadPicture("p.png"); }},
+        {"q.png", "not a picture", "q.png", [] { LoadPicture("q.png"); }},
+        {"s.xml", "<sheet>\n<frame name='a' picture='b' rect='1 2'/></sheet>", "s.xml:2", [] { LoadSheet("s.plist"); }},
+        {"t.xml", "<sheet>\n\n<animation name='a'/></sheet>", "t.xml:3", [] { LoadSheet("t.plist"); }},
+        {"e.xml", "<particles>\n<emitter life='long'/></particles>", "e.xml:2", [] { Particles("e.plist"); }},
+    };
+    for (const auto& [file, text, named, load] : cases) {
+        m_pack.Write(file, text);
+        EXPECT_THAT(load, ThrowsMessage<base::ScriptError>(HasSubstr(named)));
+    }
+}
+
+TEST_F(AssetsTest, APurgeDropsWhatNoNodeUsesButNamesStayFindable) {
+    const int before = Texture::LiveCount();
+    LoadSheet("hero.plist");
+    Scene().Add<Sprite>()->Run(RepeatForever(Animate(FindAnimation("strike"))));
+    m_engine.PurgeCaches();
+    Step();
+    EXPECT_EQ(Texture::LiveCount(), before + 1);
+    Scene().RemoveAllChildren();
+    m_engine.PurgeCaches();
+    Step();
+    EXPECT_EQ(Texture::LiveCount(), before);
+    EXPECT_EQ(LoadPicture("cut").rect, (Rect{10, 0, 5, 20}));
+    EXPECT_NEAR(Animate(FindAnimation("strike")).Duration(), 0.103, 1e-9);
+}
+
+TEST_F(AssetsTest, EveryBackgroundLoadReportsOnceOnALaterFrame) {
+    m_pack.Write("broken.xml", "<sheet");
+    base::Owner owner;
+    for (const char* path : {"hero.plist", "hero.plist", "absent.plist", "broken.plist"}) {
+        AnsycLoadObject::AddAnimationsAsync(owner, path, Note(path));
+    }
+    AnsycLoadObject::AddAnimationsAsync(base::Owner(), "hero.plist", Note("gone"));
+    EXPECT_FALSE(FindAnimation("strike"));
+    Step(3);
+    EXPECT_EQ(TakeLog(), (Lines{"hero.plist", "hero.plist", "absent.plist", "broken.plist"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken.xml")));
+    EXPECT_TRUE(FindAnimation("strike"));
+}
+
+TEST_F(AssetsTest, SkippedFramesPostTheirDataInOrderUntilTheObserverIsCancelled) {
+    LoadSheet("hero.plist");
+    auto sprite = Scene().Add<Sprite>("view/a.png");
+    base::Owner steady, leaving;
+    sprite->ObserveFrames(steady, [&](const FrameData& data) {
+        m_log.push_back(data.Text("hit"));
+        if (data.Int("hit") == 2) sprite->StopObservingFrames(leaving);
+    });
+    sprite->ObserveFrames(leaving, Note("leaving"));
+    sprite->Run(Animate(FindAnimation("strike")));
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"1", "leaving", "2", "3"}));
+    EXPECT_EQ(sprite->ContentSize().width, 5);
+    Step(6);
+    EXPECT_EQ(TakeLog(), Lines{});
+    EXPECT_EQ(sprite->ContentSize().width, 40);
+}
+
+TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {
+    m_pack.Write("boom.xml", R"(<particles><emitter burst="10" life="0.4"/>
+                                           <emitter rate="8" duration="1" life="2" x="300" y="200"/></particles>)");
+    auto boom = Scene().Add<Particles>("boom.plist");
+    Step();
+    EXPECT_EQ(boom->Count(), 11);
+    EXPECT_NE(ColorAt(300, 200), "000000");
+    Step(70);
+    EXPECT_EQ(boom->Count(), 8);
+    EXPECT_FALSE(boom->IsEmitting());
+
+    boom->Restart();
+    Step();
+    boom->Stop();
+    boom->SetRemoveWhenDone(true);
+    Step(60);
+    EXPECT_EQ(boom->Count(), 1);
+    Step(60);
+    EXPECT_EQ(boom->Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform
