@@ -14,8 +14,15 @@ public:
 
     // Makes this the default pack, by links, so that a test can replace or remove single files.
     void LinkDefaultPack() const {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(base::DefaultContentDir(), Path(), recursive | create_symlinks);
+        const std::filesystem::path pack = base::DefaultContentDir();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pack)) {
+            const std::filesystem::path link = Path() / entry.path().lexically_relative(pack);
+            if (entry.is_directory()) {
+                std::filesystem::create_directory(link);
+            } else {
+                std::filesystem::create_symlink(entry.path(), link);
+            }
+        }
     }
 };
 

@@ -51,6 +51,14 @@ XmlNode WithoutChildren(const XmlNode& element, const Scope& scope) {
     return copy;
 }
 
+const XmlNode* FindStyleBelow(const XmlNode& parent, std::string_view name) {
+    for (const XmlNode& child : parent.m_children) {
+        if (child.m_name == "style" && child.RequireText("name") == name) return &child;
+        if (const XmlNode* style = FindStyleBelow(child, name)) return style;
+    }
+    return nullptr;
+}
+
 class Expander {
 public:
     Blueprint ExpandFile(const std::string& path) {
@@ -171,10 +179,8 @@ private:
     }
 
     const XmlNode* FindStyle(std::string_view name, const Scope& scope) const {
-        for (const XmlNode& local : scope.m_file->Children("style")) {
-            if (local.RequireText("name") == name) return &local;
-        }
-        return base::Find(m_theme.m_styles, name);
+        const XmlNode* local = FindStyleBelow(*scope.m_file, name);
+        return local ? local : base::Find(m_theme.m_styles, name);
     }
 
     const Theme& m_theme = Engine::Current().Service<Theme>();

@@ -18,12 +18,12 @@ bool CoversChinese(FcPattern* font) {
            FcCharSetHasChar(characters, U'鼎') && FcCharSetHasChar(characters, U'战');
 }
 
-std::shared_ptr<Font> OpenSystemFont(const char* wish) {
+std::shared_ptr<Font> OpenSystemFont(FcConfig* system, const char* wish) {
     const Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(wish)), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(system, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const Owned<FcFontSet> fonts(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+    const Owned<FcFontSet> fonts(FcFontSort(system, pattern.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcChar8* file = nullptr;
@@ -41,8 +41,9 @@ Fonts::Fonts() {
     if (const auto file = Engine::Current().Content().Find("font/user.ttf")) {
         m_regular = m_bold = std::make_shared<Font>(*file);
     } else {
-        m_regular = OpenSystemFont("LXGW WenKai:regular:lang=zh-cn");
-        m_bold = OpenSystemFont("LXGW WenKai:bold:lang=zh-cn");
+        const Owned<FcConfig> system(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+        m_regular = OpenSystemFont(system.get(), "LXGW WenKai:regular:lang=zh-cn");
+        m_bold = OpenSystemFont(system.get(), "LXGW WenKai:bold:lang=zh-cn");
     }
 }
 

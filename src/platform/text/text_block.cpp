@@ -7,43 +7,57 @@ namespace {
 
 // How far a Han character's square reaches above the baseline, in type sizes.
 constexpr double kHanAscent = 0.86;
+// A brush face is light even in its bold cut, and would drown in its stroke; in type sizes.
+constexpr double kBoldSpread = 0.012;
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Lays `ink`, at `strength` of 255, into `target` with its top-left corner at (left, top).
-void Stamp(InkMask& target, const InkMask& ink, int left, int top, int strength = 255) {
+// Lays `ink` into `target` with its top-left corner at (left, top).
+void Stamp(InkMask& target, const InkMask& ink, int left, int top) {
     const int fromX = std::max(0, -left);
     const int toX = std::min(ink.m_width, target.m_width - left);
     for (int y = std::max(0, -top); y < std::min(ink.m_height, target.m_height - top); ++y) {
         const uint8_t* source = ink.Row(y);
         uint8_t* row = target.Row(top + y);
-        for (int x = fromX; x < toX; ++x) {
-            row[left + x] = std::max(row[left + x], static_cast<uint8_t>(source[x] * strength / 255));
-        }
+        for (int x = fromX; x < toX; ++x) row[left + x] = std::max(row[left + x], source[x]);
     }
 }
 
-InkMask Disc(double radius) {
+// A pixel within reach of an inked one, and by how much it is inked more (or less) than that.
+struct Neighbour {
+    int dx;
+    int dy;
+    int gain;
+};
+
+std::vector<Neighbour> NeighboursWithin(double radius) {
+    std::vector<Neighbour> neighbours;
     const int reach = static_cast<int>(std::ceil(radius));
-    InkMask disc(2 * reach + 1, 2 * reach + 1);
-    for (int y = 0; y < disc.m_height; ++y) {
-        for (int x = 0; x < disc.m_width; ++x) {
-            disc.Row(y)[x] = Round(255 * std::clamp(radius + 1 - std::hypot(x - reach, y - reach), 0.0, 1.0));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int gain = Round(255 * (radius - std::hypot(dx, dy)));
+            if (gain > -255) neighbours.push_back({dx, dy, gain});
         }
     }
-    return disc;
+    return neighbours;
 }
 
+// A pixel's cover says how far the edge reaches into it, so moving the edge by fractions of a pixel keeps it sharp.
 InkMask Thicken(const InkMask& ink, double radius) {
     InkMask thick(ink.m_width, ink.m_height);
     if (radius <= 0) return thick;
-    const InkMask pen = Disc(radius);
+    const std::vector<Neighbour> neighbours = NeighboursWithin(radius);
     for (int y = 0; y < ink.m_height; ++y) {
-        const uint8_t* row = ink.Row(y);
         for (int x = 0; x < ink.m_width; ++x) {
-            if (row[x] != 0) Stamp(thick, pen, x - pen.m_width / 2, y - pen.m_height / 2, row[x]);
+            const int cover = ink.Row(y)[x];
+            if (cover == 0) continue;
+            for (const auto& [dx, dy, gain] : neighbours) {
+                if (x + dx < 0 || x + dx >= ink.m_width || y + dy < 0 || y + dy >= ink.m_height) continue;
+                uint8_t& target = thick.Row(y + dy)[x + dx];
+                target = std::clamp<int>(cover + gain, target, 255);
+            }
         }
     }
     return thick;
@@ -65,6 +79,9 @@ InkMask Write(const TextBlock& block, double scale) {
         }
         baseline += style.LineHeight();
     }
+    if (style.m_bold) return Thicken(ink, kBoldSpread * pixelSize);
+    // Hairlines that cover half a pixel would look fainter than they are.
+    for (uint8_t& cover : ink.m_ink) cover += cover * (255 - cover) / 510;
     return ink;
 }
 

@@ -1,0 +1,56 @@
+#include "base/utf8.h"
+#include "platform/stage.h"
+#include "platform/text/line_breaker.h"
+
+namespace platform {
+namespace {
+
+TEST(LineBreaks, FollowChinesePunctuationAndKeepWordsWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"天下大势分久必合", "天下大势|分久必合"},
+        {"天下大势，分久必合。", "天下大|势，分久|必合。"},
+        {"话说那《三国》", "话说那|《三国》"},
+        {"获得 120 银", "获得|120|银"},
+        {"abcdefghij", "abcd|efgh|ij"},
+        {"一\r\n\n二\n", "一||二|"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::string> lines;
+        for (const TextLine& line : BreakLines(base::DecodeUtf8(text), 4, [](char32_t) { return 1.0; })) {
+            lines.push_back(base::EncodeUtf8(line.m_text));
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(lines, "|")), expected);
+    }
+}
+
+using LabelTest = test::Stage;
+
+TEST_F(LabelTest, KnowsItsSizeAsSoonAsTheTextIsSet) {
+    Label label("天下大势分久必合", 20);
+    EXPECT_EQ(label.ContentSize(), (Size{160, 25}));
+    label.SetBox({70, 0});
+    EXPECT_EQ(label.ContentSize(), (Size{70, 75}));
+    label.SetBox({});
+    label.SetFitWidth(80);
+    EXPECT_EQ(label.ContentSize(), (Size{80, 12.5}));
+}
+
+TEST_F(LabelTest, SurvivesBrokenText) {
+    const auto label = m_engine.Scene().Add<Label>("赵\xe4\xba", 20);
+    m_engine.Render();
+    EXPECT_EQ(label->Text(), "赵\xe4\xba");
+    EXPECT_GT(label->ContentSize().width, 20);
+}
+
+TEST_F(LabelTest, PaintsTheFillInsideTheStrokeAndTintsBoth) {
+    Show(R"(<label at="480 320" text="■" font="100" fill="#ff00ff" stroke="#00ffff 6" tint="#ffff00"/>)");
+    const Image& image = m_engine.Render();
+    EXPECT_EQ(image.ColorAt(480, 320), (Color{255, 0, 0}));
+    int stroked = 0;
+    for (int x = 480; x < 560; ++x) stroked += image.ColorAt(x, 320) == Color{0, 255, 0} ? 1 : 0;
+    EXPECT_NEAR(stroked, 6, 1);
+}
+
+}  // namespace
+}  // namespace platform
