@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/log.h"
+#include "platform/assets/content_folder.h"
 #include "platform/service/mixer.h"
 
 namespace platform {
@@ -13,16 +14,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> FindSound(const fs::path& contentFolder, const std::string& path) {
-    const fs::path relative = fs::path(path).lexically_normal();
-    if (!relative.empty() && relative.is_relative() && *relative.begin() != "..") {
-        fs::path file = contentFolder / relative;
-        std::error_code ignored;
-        if (fs::is_regular_file(file, ignored) || fs::is_regular_file(file.replace_extension(".wav"), ignored)) {
-            return file;
-        }
-    }
-    base::Log("no sound {}", path);
-    return std::nullopt;
+    const ContentFolder pack(contentFolder);
+    auto file = pack.Find(path);
+    if (!file) file = pack.FindByStem(path, {".ogg", ".wav"});
+    if (!file) base::Log("no sound {}", path);
+    return file;
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ bool OpenDevice() {
     return false;
 }
 
+// The stream is closed here because the library forgets to for some broken files.
+Mix_Chunk* LoadEffect(const std::filesystem::path& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    return effect;
+}
+
 void ReportUnplayable(const std::filesystem::path& file) {
     base::LogError("cannot play {}: {}", file.string(), Mix_GetError());
 }
@@ -86,7 +95,7 @@ void Mixer::PlayEffect(const std::filesystem::path& file, int id) {
     const auto [entry, isNew] = m_sounds->m_effects.try_emplace(file);
     auto& effect = entry->second;
     if (isNew) {
-        effect.reset(Mix_LoadWAV(file.c_str()));
+        effect.reset(LoadEffect(file));
         if (!effect) ReportUnplayable(file);
     }
     const int channel = effect ? Mix_PlayChannel(-1, effect.get(), 0) : -1;
