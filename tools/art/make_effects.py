@@ -51,7 +51,8 @@ def skill_steps(skill, slots=((0, 0),)):
     lags = [(x - min(slots)[0]) // 26 for x, _ in slots]
     width, height = (skill.size + 2 * max(map(abs, offsets)) for offsets in zip(*slots))
     steps = [(centred(width, height, "".join(place(frames[index - lag], x=x, y=y) for (x, y), lag in zip(slots, lags)
-                                             if 0 <= index - lag < skill.frames)), {}) for index in range(skill.frames + max(lags))]
+                                             if 0 <= index - lag < skill.frames)), {})
+             for index in range(skill.frames + max(lags))]
     steps[skill.hit_frame + max(lags) // 2][1]["hitEffect"] = "true"
     if skill.sound:
         steps[0][1]["soundEffect"] = f"sound/{skill.sound}.wav"
@@ -72,7 +73,8 @@ def main():
     for effect, slots in SPREADS.items():
         write(pack, effect, SKILL_DELAY, skill_steps(SKILLS[effect % 100], slots))
     for effect, draw in LOOPS.items():
-        write(pack, effect, LOOP_DELAY, [(centred(92, 164, draw(index / LOOP_FRAMES)), {}) for index in range(LOOP_FRAMES)])
+        write(pack, effect, LOOP_DELAY, [(centred(92, 164, draw(index / LOOP_FRAMES)), {})
+                                         for index in range(LOOP_FRAMES)])
 
 
 if __name__ == "__main__":

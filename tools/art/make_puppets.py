@@ -21,7 +21,8 @@ ANIMATIONS = {
     "CombatMained": (moves.fall, 0.08, None),
     "CombatVictory": (moves.rejoice, 0.1, None),
 }
-ATTACK_SOUNDS = {"thrust": "swing", "sweep": "swing", "slash": "swing", "shoot": "bow", "wave": "cast", "invoke": "cast"}
+ATTACK_SOUNDS = {"thrust": "swing", "sweep": "swing", "slash": "swing", "shoot": "bow", "wave": "cast",
+                 "invoke": "cast"}
 
 
 def battle_frame(puppet, pose):

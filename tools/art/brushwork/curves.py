@@ -74,4 +74,5 @@ def rosette(x, y, radius, petals=6):
     """The outline of a round flower."""
     first, *others = arc(radius * 0.62, -90, 270, petals + 1, x, y)
     tips = arc(radius * 1.45, -90 + 180 / petals, 270 + 180 / petals, petals + 1, x, y)
-    return polyline([first]) + "".join(f"Q{a:.1f},{b:.1f} {c:.1f},{d:.1f}" for (a, b), (c, d) in zip(tips, others)) + "Z"
+    return (polyline([first]) + "".join(f"Q{a:.1f},{b:.1f} {c:.1f},{d:.1f}" for (a, b), (c, d) in zip(tips, others))
+            + "Z")

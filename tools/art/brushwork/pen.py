@@ -40,7 +40,8 @@ def faded(opacity, *drawings):
     """The reader does not multiply a group's opacity into its members', so each is rewritten."""
     if opacity < 0.02:
         return ""
-    return re.sub(r'(?: opacity="([\d.]+)")?/>', lambda found: f' opacity="{float(found[1] or 1) * min(opacity, 1):.2f}"/>',
+    return re.sub(r'(?: opacity="([\d.]+)")?/>',
+                  lambda found: f' opacity="{float(found[1] or 1) * min(opacity, 1):.2f}"/>',
                   "".join(drawings))
 
 

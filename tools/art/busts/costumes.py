@@ -24,16 +24,19 @@ def _cloud_collar(colour):
 
 def _lapels(colour):
     return (shape("M-36,70L0,128L36,70Z", CHALK, INK) + brush("-42,74 -20,112 12,146", 19, colour, even, edge=INK)
-            + brush("42,74 14,122 -40,174 -70,240", 19, colour, even, edge=INK) + line("M42,76Q32,98 14,122T-40,174Q-56,200 -70,240", GOLD, 2))
+            + brush("42,74 14,122 -40,174 -70,240", 19, colour, even, edge=INK)
+            + line("M42,76Q32,98 14,122T-40,174Q-56,200 -70,240", GOLD, 2))
 
 
 def armour(role):
     guard = "M92,104Q140,92 168,128Q186,160 180,200Q166,190 156,204Q142,188 128,198Q118,180 104,184Q108,140 92,104Z"
     return (_cloth(TORSO, role.cloth) + mirrored(_scales(0, 110, 150, 240))
-            + mirrored(shape(guard, role.trim, INK, 2), place(_cloth(guard, role.cloth), line(guard, GOLD, 3), x=27, y=24, scale=0.8),
+            + mirrored(shape(guard, role.trim, INK, 2),
+                       place(_cloth(guard, role.cloth), line(guard, GOLD, 3), x=27, y=24, scale=0.8),
                        _scales(120, 150, 156, 172), jewel(134, 132, 8, role.trim))
             + _cloud_collar(role.trim) + shape(symmetric("M0,70L42,70Q40,104 0,112"), CHALK, INK)
-            + shape(rosette(0, 196, 40, 12), GOLD, INK) + disc(0, 196, 26, outward(CHALK, STEEL, darker(STEEL)), BRONZE, 3))
+            + shape(rosette(0, 196, 40, 12), GOLD, INK)
+            + disc(0, 196, 26, outward(CHALK, STEEL, darker(STEEL)), BRONZE, 3))
 
 
 def robe(role):
@@ -43,7 +46,8 @@ def robe(role):
     else:
         badge = (disc(0, 0, 28, darker(role.cloth, 0.2), GOLD, 2.4) + jewel(0, 0, 4, role.trim)
                  + "".join(scroll(x, y, 8, GOLD, 1.8, 72 * i) for i, (x, y) in enumerate(arc(17, 0, 288, 5))))
-    return (_cloth(TORSO, role.cloth) + mirrored(place(badge, x=106, y=158), line("M140,150Q136,200 146,240", INK, 1.4, 0.5),
+    return (_cloth(TORSO, role.cloth) + mirrored(place(badge, x=106, y=158),
+                                                 line("M140,150Q136,200 146,240", INK, 1.4, 0.5),
                                                 brush("56,86 70,150 66,246", 13, role.trim, even, edge=INK))
             + _lapels(role.trim))
 
@@ -59,7 +63,8 @@ def tunic(role):
 def gown(role):
     fringe = "".join(line(f"M{x:.0f},{y:.0f}v34", role.trim, 2) + pearl(x, y + 36, 3)
                      for x, y in ((x, 164 - x * x / 220) for x in spread(6, 100, 11)))
-    return place(_cloth(TORSO, role.cloth), mirrored(fringe, blossom(128, 170, 15, CHALK), blossom(112, 206, 11, role.trim)),
+    return place(_cloth(TORSO, role.cloth), mirrored(fringe, blossom(128, 170, 15, CHALK),
+                                                     blossom(112, 206, 11, role.trim)),
                  _cloud_collar(lighter(role.cloth, 0.6)), shape(symmetric("M0,66L32,66Q34,100 0,108"), CHALK, INK),
                  jewel(0, 120, 8, role.trim), scale=0.86, scale_y=1)
 
@@ -88,5 +93,6 @@ def streamers(role):
 
 def clouds():
     puffs = ((172, 240, 21), (142, 232, 28), (104, 238, 25), (68, 240, 22), (34, 244, 19), (0, 245, 18))
-    return mirrored(*(disc(x, y, size, downward(CHALK, "#e6cf9f"), BRONZE, 1.8) + scroll(x, y, size * 0.68, BRONZE, 1.6, 140)
+    return mirrored(*(disc(x, y, size, downward(CHALK, "#e6cf9f"), BRONZE, 1.8)
+                      + scroll(x, y, size * 0.68, BRONZE, 1.6, 140)
                       for x, y, size in puffs[:-1])) + blossom(*puffs[-1], GOLD)

@@ -40,16 +40,19 @@ def _contrast(paint):
 def handsome(role):
     brow = role.hair if role.hair == INK else mix(role.hair, GREY, 0.3)
     return (place(glow(0, 0, 30, ROUGE, 0.85, 0.85), x=27, y=-3) + glow(30, 20, 25, ROUGE, 0.3) + _lined_eye(0.85)
-            + brush("9,-15 28,-24 52,-35", 9, brow, tail, edge=INK, width=0.7) + _nose("#b5685a") + _lips(14, "#c23a3a"))
+            + brush("9,-15 28,-24 52,-35", 9, brow, tail, edge=INK, width=0.7) + _nose("#b5685a")
+            + _lips(14, "#c23a3a"))
 
 
 def lady(_):
     return (glow(25, -1, 28, ROUGE, 0.9) + glow(27, 21, 26, ROUGE, 0.5) + _lined_eye(1)
-            + brush("9,-18 24,-26 38,-28 50,-26", 3.6, INK) + line("M0,33Q4,33 6,30", "#c7786c", 1.5) + _lips(10, "#d81e35"))
+            + brush("9,-18 24,-26 38,-28 50,-26", 3.6, INK) + line("M0,33Q4,33 6,30", "#c7786c", 1.5)
+            + _lips(10, "#d81e35"))
 
 
 def noble(_):
-    return (brush("7,-13 17,-25 32,-26 44,-35 56,-38", 13, INK) + brush("7,8 24,1 42,-5 58,-17", 15, INK) + _eye(0.5, -16)
+    return (brush("7,-13 17,-25 32,-26 44,-35 56,-38", 13, INK) + brush("7,8 24,1 42,-5 58,-17", 15, INK)
+            + _eye(0.5, -16)
             + brush("3,-24 5,-40 14,-50 26,-48", 3, INK) + brush("14,-36 24,-41 36,-42", 2.2, INK) + _nose(INK)
             + brush("13,24 24,33 30,48", 3, INK) + disc(40, 22, 2, INK) + _lips(14, WINE))
 
@@ -96,7 +99,8 @@ def veteran(_):
 
 def clown(_):
     return (glow(38, 26, 22, ROUGE, 0.7) + shape("M0,-22Q26,-28 38,-12Q44,10 28,22Q14,30 0,28Z", CHALK)
-            + brush("10,-22 22,-20 38,-8", 7, INK, tail) + place(_eye(0.8, 10), x=-3) + brush("22,8 23,14 22,21", 2.4, INK)
+            + brush("10,-22 22,-20 38,-8", 7, INK, tail) + place(_eye(0.8, 10), x=-3)
+            + brush("22,8 23,14 22,21", 2.4, INK)
             + _nose(INK) + shape("M0,28Q8,28 6,34Q3,38 0,37Z", RED) + _lips(17, RED))
 
 

@@ -21,7 +21,8 @@ def _band(colour):
 
 def _tassel(x, y, length, colour):
     skirt = f"M-4,16Q-10,{length / 2} -9,{length}H9Q10,{length / 2} 4,16Z"
-    return place(line("M0,0V16", GOLD, 2), _silk(skirt, colour), line(f"M-3,26L-4,{length}M3,26L4,{length}", darker(colour), 1),
+    return place(line("M0,0V16", GOLD, 2), _silk(skirt, colour),
+                 line(f"M-3,26L-4,{length}M3,26L4,{length}", darker(colour), 1),
                  disc(0, 16, 5.5, GOLD, INK, 1.2), x=x, y=y)
 
 
@@ -53,7 +54,8 @@ def helmet(role):
     spike = shape(symmetric("M0,-180L7,-158L3,-150L10,-130L0,-128"), GILT, INK) + pompom(0, -146, 12, RED)
     studs = "".join(pearl(x, y, 4) for x, y in arc(66, -152, -28, 10, y=-40))
     return (_hood(role.cloth),
-            spike + _silk(DOME, role.cloth) + _pompoms(role.trim, 84, 8, 12) + studs + _wings(role.trim) + _band(role.cloth)
+            spike + _silk(DOME, role.cloth) + _pompoms(role.trim, 84, 8, 12) + studs + _wings(role.trim)
+            + _band(role.cloth)
             + _crest(role.trim))
 
 
@@ -62,7 +64,8 @@ def marshal(role):
     mane = _silk(symmetric("M0,-164Q30,-164 44,-116L30,-124L24,-112L12,-122L0,-112"), RED)
     ribs = mirrored(line("M16,-126Q34,-104 36,-70M36,-120Q56,-98 58,-58", darker(BRONZE), 1.6))
     return (_hood(role.cloth),
-            fork + shape(DOME, GILT, INK, 1.8) + ribs + mane + _wings(role.cloth) + _band(role.cloth) + _crest(role.cloth)
+            fork + shape(DOME, GILT, INK, 1.8) + ribs + mane + _wings(role.cloth) + _band(role.cloth)
+            + _crest(role.cloth)
             + mirrored(pompom(52, -88, 10, role.trim)))
 
 
@@ -70,7 +73,8 @@ def horned(role):
     horn = brush("48,-76 80,-92 92,-124 78,-160", 26, downward(CREAM, GOLD), tail, edge=INK)
     mane = shape(star(0, -62, 94, 76, 18), CHALK if role.cloth == WHITE else role.trim, INK)
     beast = (shape(symmetric("M0,-116Q14,-118 22,-110L34,-116Q42,-100 34,-88Q34,-68 14,-66L0,-68"), GILT, INK)
-             + mirrored(brush("4,-96 16,-104 30,-104", 5, INK), disc(16, -93, 5, role.trim, INK), disc(16, -93, 1.8, INK),
+             + mirrored(brush("4,-96 16,-104 30,-104", 5, INK), disc(16, -93, 5, role.trim, INK),
+                        disc(16, -93, 1.8, INK),
                         shape("M8,-72L13,-54L19,-72Z", CHALK, INK, 1.2), line("M0,-79Q12,-72 24,-80", INK))
              + shape("M-7,-88H7L0,-79Z", INK))
     return _hood(role.cloth) + mane, mirrored(horn) + _silk(DOME, role.cloth) + _band(role.trim) + beast
@@ -95,7 +99,8 @@ def minister(role):
     wing = "M50,-88L160,-94Q178,-96 186,-112Q192,-80 164,-76L50,-72Z"
     top = symmetric("M0,-150L38,-150Q50,-148 50,-134L52,-90L0,-90")
     cap = symmetric("M0,-112L46,-110Q64,-104 66,-40L0,-60")
-    return (mirrored(shape(wing, BLACK, INK, 4), line(wing, GOLD, 1.8), *(scroll(x, -83, 5, GOLD, 1.3) for x in range(80, 170, 16))),
+    return (mirrored(shape(wing, BLACK, INK, 4), line(wing, GOLD, 1.8),
+                     *(scroll(x, -83, 5, GOLD, 1.3) for x in range(80, 170, 16))),
             _silk(top, BLACK) + line("M0,-150V-112", GOLD, 2) + _silk(cap, BLACK) + line(cap, GOLD, 1.6) + _band(BLACK)
             + mirrored(scroll(34, -92, 10, GOLD, 2)) + jewel(0, -86, 8, role.cloth))
 
@@ -104,23 +109,27 @@ def scholar(role):
     cap = symmetric("M0,-156Q24,-158 32,-146Q52,-146 54,-128Q68,-118 64,-96L64,-40L0,-60")
     pleats = mirrored(line("M12,-154Q16,-120 12,-78M32,-146Q38,-110 32,-76M54,-128Q54,-96 50,-66", GOLD, 1.8))
     ribbon = brush("60,-70 80,-20 78,50 102,130", 17, role.trim, even, edge=INK)
-    return mirrored(ribbon) + _hood(BLACK), _silk(cap, role.trim) + pleats + _band(role.cloth) + disc(0, -92, 20, GOLD, INK) + taiji(0, -92, 16)
+    return (mirrored(ribbon) + _hood(BLACK), _silk(cap, role.trim) + pleats + _band(role.cloth)
+            + disc(0, -92, 20, GOLD, INK) + taiji(0, -92, 16))
 
 
 def cap(role):
     body = symmetric("M0,-140L40,-136L80,-110L78,-84L62,-50L0,-60")
     leaf = shape(symmetric("M0,-128Q8,-104 20,-92Q22,-76 0,-66"), downward(CHALK, STEEL), INK)
-    return ("", _silk(body, role.trim) + mirrored(line("M40,-136L30,-76M80,-110L52,-66", GOLD, 1.6), scroll(52, -104, 9, GOLD))
+    return ("", _silk(body, role.trim) + mirrored(line("M40,-136L30,-76M80,-110L52,-66", GOLD, 1.6),
+                                                  scroll(52, -104, 9, GOLD))
             + mirrored(*(pompom(x, y, 9, role.cloth) for x, y in ((22, -138), (50, -132), (74, -114), (82, -90))))
             + _band(role.cloth) + leaf + jewel(0, -84, 5, RED) + blossom(-70, -30, 21, RED))
 
 
 def turban(role):
     wrap = symmetric("M0,-116C44,-118 74,-86 68,-26Q44,-56 0,-54")
-    folds = line("M-66,-40Q-20,-96 50,-98M-40,-54Q10,-84 64,-74M66,-40Q40,-68 10,-70M-62,-76Q-36,-106 14,-112", BRONZE, 2)
+    folds = line("M-66,-40Q-20,-96 50,-98M-40,-54Q10,-84 64,-74M66,-40Q40,-68 10,-70M-62,-76Q-36,-106 14,-112", BRONZE,
+                 2)
     ends = mirrored(brush("0,-108 22,-132 52,-130", 24, YELLOW, edge=INK))
     tails = brush("60,-50 86,-10 80,40 100,84", 22, darker(YELLOW, 0.12), tail, edge=INK)
-    charm = shape("M-10,-100H10V-58L0,-52L-10,-58Z", role.cloth, INK) + line("M-5,-93H5M0,-96V-82L-5,-78H5L-4,-70H4L0,-61", CREAM)
+    charm = shape("M-10,-100H10V-58L0,-52L-10,-58Z", role.cloth,
+                  INK) + line("M-5,-93H5M0,-96V-82L-5,-78H5L-4,-70H4L0,-61", CREAM)
     return mirrored(tails), ends + _silk(wrap, YELLOW) + folds + disc(0, -110, 10, YELLOW, INK) + charm
 
 
@@ -136,9 +145,11 @@ def fur(role):
 
 def topknot(role):
     locks = _silk(symmetric("M0,-90C60,-90 76,-40 78,10Q82,70 100,112L70,100L0,100"), role.hair)
-    lotus = "".join(place(shape(symmetric("M0,-48Q22,-20 0,0"), GILT, INK), y=-94, turn=turn) for turn in (-52, 52, -26, 26, 0))
+    lotus = "".join(place(shape(symmetric("M0,-48Q22,-20 0,0"), GILT, INK), y=-94, turn=turn)
+                    for turn in (-52, 52, -26, 26, 0))
     combing = mirrored(line("M4,-96Q44,-88 58,-40M4,-86Q36,-80 50,-52", darker(role.hair), 1.2))
-    return (locks, _hair(role.hair) + combing + line("M-58,-112H58", JADE, 5) + disc(0, -116, 22, role.hair, INK) + lotus
+    return (locks, _hair(role.hair) + combing + line("M-58,-112H58", JADE, 5) + disc(0, -116, 22, role.hair, INK)
+            + lotus
             + _band(role.cloth) + jewel(0, -72, 5, role.trim))
 
 
@@ -162,23 +173,30 @@ def _pendant(x, y):
 
 
 def tresses(role):
-    loops = mirrored(line("M6,-98C0,-170 74,-172 58,-122Q48,-100 20,-94", INK, 17), line("M12,-126C20,-158 56,-158 57,-134", IRON, 1.4))
-    feathers = "".join(place(shape(symmetric("M0,-44Q11,-30 0,0"), GILT, INK, 1), disc(0, -29, 3.2, SKY, INK, 0.7), y=-80, turn=turn)
+    loops = mirrored(line("M6,-98C0,-170 74,-172 58,-122Q48,-100 20,-94", INK, 17),
+                     line("M12,-126C20,-158 56,-158 57,-134", IRON, 1.4))
+    feathers = "".join(place(shape(symmetric("M0,-44Q11,-30 0,0"), GILT, INK, 1), disc(0, -29, 3.2, SKY, INK, 0.7),
+                             y=-80, turn=turn)
                        for turn in spread(-72, 72, 7))
-    return (_locks() + loops + mirrored(line("M40,-76L94,-88", GOLD, 3.5), _pendant(92, -80), blossom(92, -88, 8, PINK)),
+    return (_locks() + loops + mirrored(line("M40,-76L94,-88", GOLD, 3.5), _pendant(92, -80),
+                                        blossom(92, -88, 8, PINK)),
             _fringe(role) + feathers + jewel(0, -84, 6, RED))
 
 
 def buns(role):
     bun = (brush("70,-80 96,-40 88,20 104,76", 13, role.trim, tail, edge=INK, width=1) + disc(54, -90, 29, INK)
-           + scroll(54, -90, 21, IRON, 1.2) + "".join(pearl(*polar(29, turn, 54, -90), 3) for turn in range(-160, 40, 18)))
-    return _locks() + mirrored(bun), _fringe(role) + mirrored(blossom(34, -84, 13, role.trim)) + blossom(0, -90, 11, CHALK)
+           + scroll(54, -90, 21, IRON, 1.2) + "".join(pearl(*polar(29, turn, 54, -90), 3)
+                                                      for turn in range(-160, 40, 18)))
+    return (_locks() + mirrored(bun), _fringe(role) + mirrored(blossom(34, -84, 13, role.trim))
+            + blossom(0, -90, 11, CHALK))
 
 
 def phoenix(role):
     return (_locks() + mirrored(_tassel(88, -40, 110, role.trim)),
-            _pompoms(role.cloth, 88, 9, 11) + _pompoms(role.trim, 68, 8, 8) + _fringe(role) + place(_crest(role.cloth), y=-6))
+            _pompoms(role.cloth, 88, 9, 11) + _pompoms(role.trim, 68, 8, 8) + _fringe(role)
+            + place(_crest(role.cloth), y=-6))
 
 
 HEADDRESSES = {hat.__name__: hat for hat in
-               (helmet, marshal, horned, coronet, crown, minister, scholar, cap, turban, fur, topknot, tresses, buns, phoenix)}
+               (helmet, marshal, horned, coronet, crown, minister, scholar, cap, turban, fur, topknot, tresses, buns,
+                phoenix)}

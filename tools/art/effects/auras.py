@@ -15,7 +15,8 @@ def _pulse(t):
 
 
 def burning(t):
-    return glow(0, FEET - 4, 30, ORANGE, 0.6 * _pulse(t), 0.4) + rising(t, 6, 44, FEET + 2, 34, lambda x, y, size: flame(x, y, 20 * size, y / 3))
+    return (glow(0, FEET - 4, 30, ORANGE, 0.6 * _pulse(t), 0.4)
+            + rising(t, 6, 44, FEET + 2, 34, lambda x, y, size: flame(x, y, 20 * size, y / 3)))
 
 
 def poisoned(t):
@@ -27,7 +28,8 @@ def poisoned(t):
 
 def stunned(t):
     stars = (polar(20, 120 * (t + index)) for index in range(3))
-    return eddy(-12, 20, 360 * t, 2, GOLD) + "".join(shape(star(x, -12 + y * 0.3, 5 + y / 16, 2.2, 5), GOLD, INK, 0.6) for x, y in stars)
+    return eddy(-12, 20, 360 * t, 2, GOLD) + "".join(shape(star(x, -12 + y * 0.3, 5 + y / 16, 2.2, 5), GOLD, INK, 0.6)
+                                                     for x, y in stars)
 
 
 def shielded(t):
@@ -37,7 +39,8 @@ def shielded(t):
 
 
 def strengthened(t):
-    return glow(0, FEET, 32, RED, 0.5, 0.3) + rising(t, 5, 56, FEET - 6, 52, lambda x, y, size: place(shape(CHEVRON, RED, GOLD, 0.7), x=x, y=y, scale=size))
+    return glow(0, FEET, 32, RED, 0.5, 0.3) + rising(t, 5, 56, FEET - 6, 52, lambda x, y,
+                                                     size: place(shape(CHEVRON, RED, GOLD, 0.7), x=x, y=y, scale=size))
 
 
 def weakened(t):
@@ -45,11 +48,14 @@ def weakened(t):
 
 
 def mending(t):
-    return glow(0, FEET, 32, JADE, 0.6, 0.3) + rising(t, 6, 52, FEET, 64, lambda x, y, size: sparkle(x, y, 4.6 * size, GREEN))
+    return glow(0, FEET, 32, JADE, 0.6, 0.3) + rising(t, 6, 52, FEET, 64, lambda x, y,
+                                                      size: sparkle(x, y, 4.6 * size, GREEN))
 
 
 def super_ready(t):
-    seal = place(shape(star(0, 0, 40, 31, 12, 30 * t), None, ORANGE, 2.4), disc(0, 0, 28, None, BRONZE, 1.6), y=FEET, scale_y=0.26)
-    rays = rising(t, 9, 60, FEET, 56, lambda x, y, size: shape(f"M{x:.1f},{y - 24 * size:.1f}l1.8,8L{x:.1f},{y:.1f}l-1.8,{8 - 24 * size:.1f}Z",
+    seal = place(shape(star(0, 0, 40, 31, 12, 30 * t), None, ORANGE, 2.4), disc(0, 0, 28, None, BRONZE, 1.6), y=FEET,
+                 scale_y=0.26)
+    rays = rising(t, 9, 60, FEET, 56, lambda x, y,
+                  size: shape(f"M{x:.1f},{y - 24 * size:.1f}l1.8,8L{x:.1f},{y:.1f}l-1.8,{8 - 24 * size:.1f}Z",
                                                              downward(CHALK, GOLD, ORANGE)))
     return glow(0, 30, 38, GOLD, 0.45 * _pulse(t), 1.3) + glow(0, FEET, 42, GOLD, 0.8, 0.26) + seal + rays

@@ -55,7 +55,8 @@ def ripple(t, colour, radius, y=FEET):
     """A ring that spreads over the ground."""
     if not 0 < t < 1:
         return ""
-    return place(disc(0, 0, radius * swift(t), outward((colour, 0), (colour, 0.05), (colour, 0.2), (colour, 0.8)), opacity=1 - t * t), y=y, scale_y=0.28)
+    return place(disc(0, 0, radius * swift(t), outward((colour, 0), (colour, 0.05), (colour, 0.2), (colour, 0.8)),
+                      opacity=1 - t * t), y=y, scale_y=0.28)
 
 
 def flame(x, y, height, flicker):

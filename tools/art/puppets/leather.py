@@ -26,7 +26,8 @@ def punched(points, steps=3, size=2.4):
 
 def scales(left, top, columns, rows, dye):
     """Rows of crescents, the cut that stands for mail."""
-    cuts = "".join(f"M{left + row % 2 * 3.5},{top + row * 6}" + "q3.5,6 7,0" * (columns - row % 2) for row in range(rows))
+    cuts = "".join(f"M{left + row % 2 * 3.5},{top + row * 6}" + "q3.5,6 7,0" * (columns - row % 2)
+                   for row in range(rows))
     return line(cuts, ink_or_light(dye), 1.5)
 
 

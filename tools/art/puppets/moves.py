@@ -29,13 +29,18 @@ MANNERS = {
                     COIL.but(hand=-34 - 34j, aim=-150, off_hand=48 + 8j, off_aim=-40),
                     LUNGE.but(hand=46 + 12j, aim=22, off_hand=-10 + 34j, off_aim=-10),
                     BRACE.but(hand=30 + 20j, aim=-80, off_hand=44 - 2j, off_aim=-108)),
-    "shoot": Manner(Pose(hand=10 + 30j, off_hand=52 + 24j, off_aim=16, pull=1), ARCHER.but(hand=-8 - 2j, off_hand=64 - 6j, off_aim=-3, pull=1),
+    "shoot": Manner(Pose(hand=10 + 30j, off_hand=52 + 24j, off_aim=16, pull=1),
+                    ARCHER.but(hand=-8 - 2j, off_hand=64 - 6j, off_aim=-3, pull=1),
                     ARCHER.but(hand=-46 - 10j, off_hand=64 - 8j, off_aim=-7, lean=-11, sway=12, flash=1),
                     BRACE.but(hand=10 + 22j, off_hand=44 + 2j, off_aim=-14)),
-    "wave": Manner(UPRIGHT.but(hand=34 + 22j, aim=-42, off_hand=44 + 34j), RISE.but(hand=44 - 26j, aim=-84, off_hand=-30 + 20j),
-                   OFFER.but(hand=46 + 8j, aim=4, off_hand=-36 + 14j), BRACE.but(hand=34 + 4j, aim=-78, off_hand=30 + 28j)),
-    "invoke": Manner(UPRIGHT.but(hand=40 + 18j, aim=-80, off_hand=22 + 44j), RISE.but(hand=38 - 18j, aim=-88, off_hand=-34 - 8j),
-                     OFFER.but(hand=44 + 6j, aim=-38, off_hand=-36 + 14j), BRACE.but(hand=32 + 16j, aim=-104, off_hand=34 + 30j)),
+    "wave": Manner(UPRIGHT.but(hand=34 + 22j, aim=-42, off_hand=44 + 34j),
+                   RISE.but(hand=44 - 26j, aim=-84, off_hand=-30 + 20j),
+                   OFFER.but(hand=46 + 8j, aim=4, off_hand=-36 + 14j),
+                   BRACE.but(hand=34 + 4j, aim=-78, off_hand=30 + 28j)),
+    "invoke": Manner(UPRIGHT.but(hand=40 + 18j, aim=-80, off_hand=22 + 44j),
+                     RISE.but(hand=38 - 18j, aim=-88, off_hand=-34 - 8j),
+                     OFFER.but(hand=44 + 6j, aim=-38, off_hand=-36 + 14j),
+                     BRACE.but(hand=32 + 16j, aim=-104, off_hand=34 + 30j)),
 }
 
 
@@ -54,7 +59,8 @@ def stride(rest, length, lean):
     def foot(t):
         return length * math.cos(t) - 10j - 0.6j * length * max(0, -math.sin(t))
 
-    return [rest.but(hip=-70j - 5j * abs(math.sin(t)), lean=lean, nod=-0.6 * lean, front_foot=foot(t), back_foot=foot(t + math.pi),
+    return [rest.but(hip=-70j - 5j * abs(math.sin(t)), lean=lean, nod=-0.6 * lean, front_foot=foot(t),
+                     back_foot=foot(t + math.pi),
                      aim=rest.aim + lean / 2 + 3 * math.cos(t), sway=lean + 4 * math.sin(2 * t)) for t in _cycle(6)]
 
 
@@ -69,7 +75,8 @@ def attack(manner):
     """A slow gathering, a held breath and a swift blow, which lands on the step BLOW_LANDS."""
     rest, wound, struck, _ = manner
     spent = struck.but(flash=0, sway=-6)
-    return [*(rest.towards(wound, share) for share in (0.3, 0.7, 0.95, 1.06, 1.06)), wound.towards(struck, 0.55), struck,
+    return [*(rest.towards(wound, share) for share in (0.3, 0.7, 0.95, 1.06, 1.06)), wound.towards(struck, 0.55),
+            struck,
             struck.towards(spent, 0.5), spent, spent, *(spent.towards(rest, share) for share in (0.35, 0.75))]
 
 
@@ -89,7 +96,8 @@ def flinch(manner):
 def stagger(manner):
     thrown = _reeling(manner.stance).but(lean=-38, front_foot=34 - 44j).moved(-16 - 14j)
     landed = manner.stance.but(hip=-30 - 50j, lean=16, nod=16, front_foot=6 - 10j, back_foot=-70 - 10j, sway=12)
-    return [_reeling(manner.stance), thrown, thrown, thrown.towards(landed, 0.5), landed, landed, landed.towards(manner.stance, 0.55)]
+    return [_reeling(manner.stance), thrown, thrown, thrown.towards(landed, 0.5), landed, landed,
+            landed.towards(manner.stance, 0.55)]
 
 
 def dodge(manner):
@@ -103,8 +111,9 @@ def parry(manner):
 
 def fall(manner):
     reeling = _reeling(manner.stance)
-    slumped = reeling.but(hip=-14 - 43j, lean=52, nod=26, front_foot=-34 - 12j, back_foot=-52 - 14j, hand=6 + 50j, off_hand=20 + 34j,
-                          aim=2 if manner.stance.aim > -90 else -184, off_aim=70, sway=-24)
+    slumped = reeling.but(hip=-14 - 43j, lean=52, nod=26, front_foot=-34 - 12j, back_foot=-52 - 14j, hand=6 + 50j,
+                          off_hand=20 + 34j,
+                          aim=-2 if manner.stance.aim > -90 else -180, off_aim=-4, sway=-24)
     return [reeling, reeling, *_blend(reeling, slumped, (0.25, 0.6, 0.9, 1, 1, 1, 1, 1, 1))]
 
 

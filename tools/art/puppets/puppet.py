@@ -27,7 +27,8 @@ class Puppet:
         self.weapon = WEAPONS[role.weapon]
         self.manner = MANNERS[self.weapon.manner]
         self.piece = {cut.__name__: cut(role) for cut in (
-            body.torso, body.apron, body.skirt, body.thigh, body.shin, body.boot, body.upper_arm, body.forearm, body.back_piece,
+            body.torso, body.apron, body.skirt, body.thigh, body.shin, body.boot, body.upper_arm, body.forearm,
+                                                          body.back_piece,
             profiles.face, profiles.beard)}
         self.hat = HATS[role.hat](role)
         self.held = self.weapon.draw(role)
@@ -41,13 +42,17 @@ class Puppet:
         far_shoulder, near_shoulder = on_torso(10 - 52j), on_torso(-8 - 52j)
         near_arm, hand = self._arm(near_shoulder, chest + pose.hand)
         is_two_handed = self.weapon.manner in ("thrust", "sweep")
-        far_arm, off_hand = self._arm(far_shoulder, hand + turned(POLE_GRIP, pose.aim) if is_two_handed else chest + pose.off_hand)
+        far_arm, off_hand = self._arm(far_shoulder,
+                                      hand + turned(POLE_GRIP, pose.aim) if is_two_handed else chest + pose.off_hand)
         return "".join((
             place(body.ground_shadow(), x=pose.hip.real * 0.7),
-            _at(on_torso(-14 - 44j), pose.lean * 0.6 - pose.sway * (0.4 if self.role.has("flags") else -0.9), self.piece["back_piece"]),
+            _at(on_torso(-14 - 44j), pose.lean * 0.6 - pose.sway * (0.4 if self.role.has("flags") else -0.9),
+                self.piece["back_piece"]),
             far_arm, _at(off_hand, pose.off_aim, self.held if self.weapon.is_pair else "", body.fist()),
-            self._legs(pose), _at(pose.hip, pose.lean, self.piece["torso"]), _at(pose.hip, pose.sway * 0.7, self.piece["apron"]),
-            self._head(on_torso(2 - 63j), pose), self._flash(pose, chest, hand, off_hand), self._arms_borne(pose, hand, off_hand),
+            self._legs(pose), _at(pose.hip, pose.lean, self.piece["torso"]),
+                        _at(pose.hip, pose.sway * 0.7, self.piece["apron"]),
+            self._head(on_torso(2 - 63j), pose), self._flash(pose, chest, hand, off_hand),
+                        self._arms_borne(pose, hand, off_hand),
             _at(off_hand, pose.aim, body.fist()) if is_two_handed else "", near_arm, _at(hand, pose.aim, body.fist())))
 
     def _arm(self, shoulder, target):
@@ -63,7 +68,8 @@ class Puppet:
             legs += _at(knee, heading(knee, ankle) - 90, self.piece["shin"]) + _at(ankle, 28 * lift, self.piece["boot"])
             if body.is_robed(self.role):
                 slope = heading(root, (knee + 2 * ankle) / 3) - 90 + pose.sway * 0.3
-                panels += place(self.piece["skirt"], x=root.real, y=root.imag, turn=slope, scale_y=min(1, abs(ankle - root) / 66))
+                panels += place(self.piece["skirt"], x=root.real, y=root.imag, turn=slope,
+                                scale_y=min(1, abs(ankle - root) / 66))
             else:
                 panels += _at(root, heading(root, knee) - 90, self.piece["thigh"])
         return legs + panels
@@ -75,12 +81,14 @@ class Puppet:
 
     def _arms_borne(self, pose, hand, off_hand):
         if not self.weapon.string_tip:
-            return (_at(off_hand, pose.lean, shield(self.role)) if self.role.has("shield") else "") + _at(hand, pose.aim, self.held)
+            return ((_at(off_hand, pose.lean, shield(self.role)) if self.role.has("shield") else "")
+                    + _at(hand, pose.aim, self.held))
         tip = complex(*self.weapon.string_tip)
         top, bottom = (off_hand + turned(end, pose.off_aim) for end in (tip.conjugate(), tip))
         is_drawn = pose.pull > 0.5
         string = line(polyline(_points(top, hand if is_drawn else top, bottom)), EDGE, 1.2)
-        return string + _at(off_hand, pose.off_aim, self.held, body.fist()) + (_at(hand, heading(hand, off_hand), arrow()) if is_drawn else "")
+        return (string + _at(off_hand, pose.off_aim, self.held, body.fist())
+                + (_at(hand, heading(hand, off_hand), arrow()) if is_drawn else ""))
 
     def _flash(self, pose, chest, hand, off_hand):
         if pose.flash < 0.2:
@@ -95,4 +103,5 @@ class Puppet:
             return _at(off_hand, 0, *streaks)
         radius = abs(hand + turned(112 if manner == "sweep" else 68, pose.aim) - chest)
         trail = arc(radius, pose.aim - 85, pose.aim + 4, 6)
-        return _at(chest, 0, brush(trail, 30, colour, comet, 3, opacity=0.65 * pose.flash), brush(trail, 12, CHALK, comet, 3, opacity=pose.flash))
+        return _at(chest, 0, brush(trail, 30, colour, comet, 3, opacity=0.65 * pose.flash),
+                   brush(trail, 12, CHALK, comet, 3, opacity=pose.flash))

@@ -13,11 +13,13 @@ def _blade(path):
 
 
 def _shaft(first, last, dye):
-    return line(f"M{first},0H{last}", EDGE, 5.6) + line(f"M{first},0H{last}", dye, 3) + disc(first, 0, 3.6, GOLD, EDGE, 1.2)
+    return (line(f"M{first},0H{last}", EDGE, 5.6) + line(f"M{first},0H{last}", dye, 3)
+            + disc(first, 0, 3.6, GOLD, EDGE, 1.2))
 
 
 def _tassel(x):
-    return inlay(f"M{x},-3Q{x - 10},-10 {x - 22},-4L{x - 16},0L{x - 24},6L{x - 15},6L{x - 19},14Q{x - 4},12 {x},3Z", RED) + disc(x, 0, 3.6, GOLD, EDGE, 1.2)
+    return inlay(f"M{x},-3Q{x - 10},-10 {x - 22},-4L{x - 16},0L{x - 24},6L{x - 15},6L{x - 19},14Q{x - 4},12 {x},3Z",
+                 RED) + disc(x, 0, 3.6, GOLD, EDGE, 1.2)
 
 
 def _hilt():
@@ -25,7 +27,8 @@ def _hilt():
 
 
 def spear(role):
-    return _shaft(-50, 98, role.trim) + _blade("M98,0L107,-6.5L132,0L107,6.5Z") + line("M102,0H124", IRON, 1) + _tassel(97)
+    return (_shaft(-50, 98, role.trim) + _blade("M98,0L107,-6.5L132,0L107,6.5Z") + line("M102,0H124", IRON, 1)
+            + _tassel(97))
 
 
 def serpent(_):
@@ -53,17 +56,20 @@ def glaive(role):
 
 
 def axe(role):
-    return (_shaft(-52, 108, role.trim) + _blade("M88,-9H102Q102,10 116,20Q95,38 74,20Q88,10 88,-9Z") + flower(95, 12, 6, RED)
+    return (_shaft(-52, 108, role.trim) + _blade("M88,-9H102Q102,10 116,20Q95,38 74,20Q88,10 88,-9Z")
+            + flower(95, 12, 6, RED)
             + _blade("M107,-4L124,0L107,4Z") + _tassel(80))
 
 
 def hammer(_):
-    return (_shaft(-14, 46, WINE) + inlay("M74,-5L86,0L74,5Z", STEEL) + disc(59, 0, 19, downward(YELLOW, GOLD, BROWN), EDGE, 1.9)
+    return (_shaft(-14, 46, WINE) + inlay("M74,-5L86,0L74,5Z", STEEL)
+            + disc(59, 0, 19, downward(YELLOW, GOLD, BROWN), EDGE, 1.9)
             + line("M40,0H78M41,0Q59,-22 77,0Q59,22 41,0", EDGE, 1.2))
 
 
 def sword(_):
-    return brush("-12,0 -18,8 -18,24", 6, RED, steps=3) + _blade("M10,-4H72L82,0L72,4H10Z") + line("M14,0H70", IRON, 1) + _hilt()
+    return (brush("-12,0 -18,8 -18,24", 6, RED, steps=3) + _blade("M10,-4H72L82,0L72,4H10Z") + line("M14,0H70", IRON, 1)
+            + _hilt())
 
 
 def sabre(_):
@@ -71,7 +77,8 @@ def sabre(_):
 
 
 def whip(_):
-    return inlay("M10,-5L74,-3L80,0L74,3L10,5Z", IRON) + line("".join(f"M{x},-4V4" for x in range(20, 76, 9)), GOLD, 3) + _hilt()
+    return (inlay("M10,-5L74,-3L80,0L74,3L10,5Z", IRON) + line("".join(f"M{x},-4V4" for x in range(20, 76, 9)), GOLD, 3)
+            + _hilt())
 
 
 def feathers(_):
@@ -80,7 +87,8 @@ def feathers(_):
 
 
 def fan(_):
-    return (hide(polyline([(0, 0), *arc(44, -56, 56, 9)]) + "Z", PINK) + inlay(polyline([(0, 0), *arc(18, -56, 56, 5)]) + "Z", GOLD)
+    return (hide(polyline([(0, 0), *arc(44, -56, 56, 9)]) + "Z", PINK)
+            + inlay(polyline([(0, 0), *arc(18, -56, 56, 5)]) + "Z", GOLD)
             + punched(arc(39, -48, 48, 9), 1) + flower(28, 0, 7, RED))
 
 
@@ -91,7 +99,8 @@ def ribbon(role):
 
 def gourd(_):
     return (_shaft(-66, 72, BROWN) + line("M70,0Q88,2 84,14", EDGE, 5) + line("M70,0Q88,2 84,14L76,17", BROWN, 2.6)
-            + disc(53, 18, 11, ORANGE, EDGE, 1.6) + disc(68, 17, 7, ORANGE, EDGE, 1.6) + line("M62,11V24", RED, 3) + flower(53, 18, 5, JADE))
+            + disc(53, 18, 11, ORANGE, EDGE, 1.6) + disc(68, 17, 7, ORANGE, EDGE, 1.6) + line("M62,11V24", RED, 3)
+            + flower(53, 18, 5, JADE))
 
 
 def banner(role):
@@ -113,8 +122,10 @@ def arrow():
 
 
 def shield(role):
-    return (disc(0, 0, 27, role.trim, EDGE, 2, 0.95) + disc(0, 0, 20, role.cloth, EDGE, 1.2) + punched(arc(23.5, 0, 340, 18), 1)
-            + inlay(rosette(0, 0, 15, 8), GOLD) + line("M-9,-6L-3,-2M9,-6L3,-2M-6,7Q0,2 6,7", INK, 2.4) + slits("M-4,7v3M4,7v3"))
+    return (disc(0, 0, 27, role.trim, EDGE, 2, 0.95) + disc(0, 0, 20, role.cloth, EDGE, 1.2)
+            + punched(arc(23.5, 0, 340, 18), 1)
+            + inlay(rosette(0, 0, 15, 8), GOLD) + line("M-9,-6L-3,-2M9,-6L3,-2M-6,7Q0,2 6,7", INK, 2.4)
+            + slits("M-4,7v3M4,7v3"))
 
 
 class Weapon(NamedTuple):

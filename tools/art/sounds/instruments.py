@@ -47,7 +47,8 @@ def lute(pitch, seconds):
     """A long note is rolled with the fingers."""
     note = _string(pitch, 0.8, 0.13)
     rolls = int(seconds / 0.085) - 1 if seconds > 0.6 else 0
-    return layered((0, 1, note), *((0.085 * roll, 0.5 - 0.1 * (roll % 2), released(note[:2400], 0.03)) for roll in range(1, rolls)))
+    return layered((0, 1, note), *((0.085 * roll, 0.5 - 0.1 * (roll % 2), released(note[:2400], 0.03))
+                                   for roll in range(1, rolls)))
 
 
 @cache
@@ -72,7 +73,8 @@ def flute(pitch, seconds):
 def struck(pitch, seconds, overtones, glide=0.0):
     """A body that rings at these multiples of its pitch, starting sharp by the share `glide`."""
     bent = [(t, t + glide * seconds / 8 * (1 - math.exp(-8 * t / seconds))) for t in times(seconds)]
-    modes = [(0, 1 / (1 + rank), [math.sin(TURN * pitch * ratio * clock) * math.exp(-(4.5 + 1.2 * rank) * t / seconds) for t, clock in bent])
+    modes = [(0, 1 / (1 + rank), [math.sin(TURN * pitch * ratio * clock) * math.exp(-(4.5 + 1.2 * rank) * t / seconds)
+                                  for t, clock in bent])
              for rank, ratio in enumerate(overtones)]
     return released(layered(*modes), seconds / 4)
 

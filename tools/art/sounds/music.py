@@ -11,7 +11,8 @@ from sounds.instruments import clapper, cymbal, drum, flute, gong, lute, zither
 from sounds.samples import RATE, in_a_hall, mix_into, scaled, silence
 
 DEGREES, SEMITONES, TONIC = "12356", (0, 2, 4, 7, 9), 293.66
-PERCUSSION = {"D": (drum, 1.1), "d": (lambda: drum(112), 0.5), "x": (clapper, 0.2), "c": (cymbal, 0.3), "G": (gong, 0.5)}
+PERCUSSION = {"D": (drum, 1.1), "d": (lambda: drum(112), 0.5), "x": (clapper, 0.2), "c": (cymbal, 0.3),
+              "G": (gong, 0.5)}
 
 
 class Tune(NamedTuple):
@@ -36,7 +37,8 @@ TUNES = {
     "campaign": Tune(96, (lute, flute), zither,
                      "2--3 5-6- | 5-32 3--- | 2--3 1-6,1 | 2------- | 6--5 6-1'- | 2'-1'6 5--- | 6-53 5-31 | 2------- |"
                      "5-56 5-3- | 2-35 6--- | 1'-65 3-53 | 2-16, 2---",
-                     "2 1 6, 2 6, 5, 1 2 5, 6, 1 2", (0, None, 3, 3, 5, None, 3, None), "D.......d...x..." "D.....d.d...x..."),
+                     "2 1 6, 2 6, 5, 1 2 5, 6, 1 2", (0, None, 3, 3, 5, None, 3, None),
+                     "D.......d...x..." "D.....d.d...x..."),
     "battle": Tune(138, (lute, flute), lute,
                    "6,-6,1 2-32 | 3-53 2-1- | 6,-6,1 2-35 | 3------- | 6-65 6-1'6 | 5-35 2-32 | 1-21 6,-5,1 | 6,------- |"
                    "6--- 1'--- | 2'--1' 6-5- | 6-1'6 5-35 | 3------- | 2-23 5-35 | 6-1'6 5-3- | 2-32 1-5,1 | 6,-------",
@@ -85,5 +87,6 @@ def perform(tune):
     for verse, instrument in enumerate(tune.verses):
         rise, gain = (5, 0.7) if instrument is flute else (0, 1)
         for start, length, step in notes(tune.melody):
-            mix_into(track, _played(instrument, step + rise, length * half_beat, gain), verse * len(backing) / RATE + start * half_beat)
+            mix_into(track, _played(instrument, step + rise, length * half_beat, gain),
+                     verse * len(backing) / RATE + start * half_beat)
     return in_a_hall(track)

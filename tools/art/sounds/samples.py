@@ -41,7 +41,8 @@ def layered(*layers):
 
 def released(samples, seconds=0.05):
     count = min(len(samples), int(seconds * RATE))
-    return array.array("f", chain(samples[:-count], (sample * (1 - index / count) for index, sample in enumerate(samples[-count:], 1))))
+    return array.array("f", chain(samples[:-count],
+                                  (sample * (1 - index / count) for index, sample in enumerate(samples[-count:], 1))))
 
 
 def noise(seconds, low, high, rise):
@@ -59,7 +60,8 @@ def noise(seconds, low, high, rise):
 
 def in_a_hall(track):
     """Adds soft reflections, which wrap round like everything else in a loop."""
-    echoes = (chain(track[-delay:], track) for delay in (int(seconds * RATE) for seconds in (0.043, 0.107, 0.229, 0.397)))
+    echoes = (chain(track[-delay:], track) for delay in (int(seconds * RATE)
+                                                         for seconds in (0.043, 0.107, 0.229, 0.397)))
     return array.array("f", (dry + 0.2 * a - 0.16 * b + 0.13 * c + 0.08 * d for dry, a, b, c, d in zip(track, *echoes)))
 
 
