@@ -1,5 +1,8 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
+#include "server/features/lineups.h"
+#include "server/features/rangers.h"
+#include "server/features/skills.h"
 
 namespace server {
 
@@ -9,6 +12,7 @@ FeatureTable GameFeatures() {
         // The player: record, parameters, currencies.
 
         // The army: rangers, skills, then the lineups that name them.
+        Row<Rangers>("rangers"), Row<Skills>("skills"), Row<Lineups>("lineups"),
 
         // The backpack.
 

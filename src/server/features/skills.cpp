@@ -1,0 +1,46 @@
+#include "server/features/skills.h"
+
+#include "base/lookup.h"
+#include "message/kungfu.h"
+#include "server/features/army_tables.h"
+#include "server/features/rangers.h"
+
+namespace server {
+
+void Skills::Create(Profile profile) {
+    for (const StartingRanger& start : Table(LoadStartingArmies).at(profile))
+        m_learned[Get<Rangers>().IdOfTemplate(start.m_tmplId)] = start.m_skills;
+}
+
+void Skills::PushLogin() {
+    message::MsgAckRangerKungfus push;
+    for (const auto& [id, owned] : Get<Rangers>().Owned()) push.mapRangerKf[id] = Describe(id);
+    Push(push);
+}
+
+std::vector<int32_t> Skills::BattleSkills(int64_t rangerId) const {
+    const rules::RangerTmpl& tmpl = *Get<Rangers>().Describe(rangerId).m_tTmpl;
+    // A profession's normal attack has the profession's id.
+    std::vector<int32_t> skills{static_cast<int32_t>(tmpl.m_nProfession), tmpl.m_nSuperTrickID};
+    for (const auto& [slot, talent] : Get<Rangers>().Templates().GetTalentSlots(tmpl))
+        if (talent.m_bIsopen) skills.push_back(talent.m_nKungfuid);
+    for (const int32_t learned : base::ValueOr(m_learned, rangerId)) skills.push_back(learned);
+    return skills;
+}
+
+rules::RangerKungfu Skills::Describe(int64_t rangerId) const {
+    rules::RangerKungfu record;
+    record.m_nRangerID = rangerId;
+    for (const int32_t tmplId : base::ValueOr(m_learned, rangerId)) {
+        const int64_t id = rangerId * 10 + ++record.m_nKungfu;
+        record.m_tKungfu[id] = {.m_nId = id, .m_nTmplId = tmplId, .m_nLvl = 1};
+        record.m_slotIdList.push_back(id);
+    }
+    return record;
+}
+
+void Skills::PushRecord(int64_t rangerId) {
+    Push(message::MsgAckRangerKungfus{.mapRangerKf = {{rangerId, Describe(rangerId)}}});
+}
+
+}  // namespace server
