@@ -21,6 +21,10 @@ std::optional<TalentSlot> FindTalent(const RangerTemplates::TalentsByAwake& rows
     return std::nullopt;
 }
 
+common::FuncParam PowerVariables(double maxHP, double physicAtk, double intelligence, int32_t level) {
+    return {{"attrid1", maxHP}, {"attrid2", physicAtk}, {"attrid3", intelligence}, {"level", level}};
+}
+
 }  // namespace
 
 const RangerTmpl* RangerTemplates::GetRangerTmpl(int32_t tmplId) const {
@@ -72,14 +76,15 @@ int32_t RangerTemplates::GetPredictLevel(const Ranger& ranger, int64_t addexp, i
 
 double RangerTemplates::GetPowerfunc(const Ranger& ranger, const RangerTmpl& tmpl) const {
     const auto predict = [&](FightAttr attr) { return CalcPredictAttr(tmpl, ranger.m_nLevel, attr); };
-    return CalcPower(predict(FightAttr::MaxHP), predict(FightAttr::PhysicAtk), predict(FightAttr::Intelligence),
-                     ranger.m_nLevel);
+    auto variables = PowerVariables(predict(FightAttr::MaxHP), predict(FightAttr::PhysicAtk),
+                                    predict(FightAttr::Intelligence), ranger.m_nLevel);
+    return common::RunMathFunc(m_sPowerfunc, variables).value_or(0);
 }
 
-double RangerTemplates::CalcPower(double maxHP, double physicAtk, double intelligence, int32_t level) const {
-    return common::RunMathFunc(
-               m_sPowerfunc, {{"attrid1", maxHP}, {"attrid2", physicAtk}, {"attrid3", intelligence}, {"level", level}})
-        .value_or(0);
+double RangerTemplates::CalcPower(const FightAttrs& attrs, int32_t level) const {
+    const auto variables =
+        PowerVariables(attrs[FightAttr::MaxHP], attrs[FightAttr::PhysicAtk], attrs[FightAttr::Intelligence], level);
+    return m_sPowerfunc.Evaluate(variables).value_or(0);
 }
 
 std::optional<double> RangerTemplates::GetTerrainFactor(TERRAIN_TYPE terrain, int32_t adaptability) const {

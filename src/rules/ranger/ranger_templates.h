@@ -60,7 +60,7 @@ struct RangerTemplates {
 
     // The power that the ranger's level gives under a template, unrounded.
     double GetPowerfunc(const Ranger& ranger, const RangerTmpl& tmpl) const;
-    double CalcPower(double maxHP, double physicAtk, double intelligence, int32_t level) const;
+    double CalcPower(const FightAttrs& attrs, int32_t level) const;
 
     std::optional<double> GetTerrainFactor(TERRAIN_TYPE terrain, int32_t adaptability) const;
     // 0 when the ranger's adaptation level has no factor.

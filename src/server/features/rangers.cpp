@@ -33,8 +33,7 @@ rules::Ranger MakeRanger(const rules::RangerTemplates& templates, const rules::R
         attrs[attr] = base::ToInt((value + bonus.m_flat[attr]) * (1000 + bonus.m_perMille[attr]) / 1000);
     }
     ranger.m_nHP = attrs[FightAttr::MaxHP];
-    ranger.m_nPower = base::ToInt(
-        templates.CalcPower(ranger.m_nHP, attrs[FightAttr::PhysicAtk], attrs[FightAttr::Intelligence], level));
+    ranger.m_nPower = base::ToInt(templates.CalcPower(attrs, level));
     return ranger;
 }
 
