@@ -1,0 +1,20 @@
+#include "app/tables.h"
+#include "model/core/config_manager.h"
+
+namespace app {
+namespace {
+
+template <typename Manager>
+void Create(model::Registry& registry) {
+    registry.UpdateModel(std::make_unique<Manager>());
+}
+
+}  // namespace
+
+// A constructor may read the managers above it, and none below.
+void CreateManagers(model::Registry& registry) {
+    using namespace model;
+    Create<ConfigManager>(registry);
+}
+
+}  // namespace app

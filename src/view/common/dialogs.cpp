@@ -1,0 +1,120 @@
+#include "view/common/dialogs.h"
+
+#include "view/common/label_colors.h"
+#include "view/core/view_manager.h"
+#include "view/core/widget.h"
+
+namespace view {
+namespace {
+
+constexpr Color kTitleStroke{127, 94, 22};
+
+class Toast : public Widget {
+public:
+    explicit Toast(const std::string& text) {
+        On("DesSelf", [this] { RemoveFromParent(); });
+        AddLayout("ccb/common/poperror.ccbi");
+        m_ErrorTTF->SetText(text);
+        SetPosition(kDesignSize.Centre());
+    }
+
+private:
+    OUTLET(Label, m_ErrorTTF);
+};
+
+class Dialog : public Popup {
+public:
+    Dialog(const std::string& layout, std::function<void()> onConfirm) : Popup(MODAL_PRIORITY) {
+        On("OnConfirm", [this, onConfirm = std::move(onConfirm)] {
+            if (onConfirm) onConfirm();
+            Close();
+        });
+        On("OnCancel", [this] { Close(); });
+        On("OnClose", [this] { Close(); });
+        AddLayout(layout)->SetPosition(kDesignSize.Centre());
+        m_menuConfirm->SetTouchPriority(MODAL_PRIORITY);
+    }
+
+private:
+    OUTLET(Menu, m_menuConfirm);
+};
+
+class Spinner : public Widget {
+public:
+    Spinner() {
+        AddLayout("ccb/common/waiting.ccbi");
+        m_layerBlack->SetOpacity(0);
+        m_layerBlack->SwallowTouches(MODAL_PRIORITY);
+        m_sprRotate->SetOpacity(0);
+        m_sprRotate->Run(Sequence(Delay(0.5), Call([this] { Start(); }), FadeIn(0.1)));
+    }
+
+private:
+    void Start() {
+        m_layerBlack->Run(FadeTo(0.1, 100));
+        SetUpdate([this](double) { m_sprRotate->SetRotation(std::fmod(m_sprRotate->Rotation() + 30, 360)); });
+    }
+
+    OUTLET(Layer, m_layerBlack);
+    OUTLET(Sprite, m_sprRotate);
+};
+
+void ShowOnTop(NodePtr node, int tag = kNoTag) {
+    CurScene().AddChild(std::move(node), ViewManager::POPUP_ZODER, tag);
+}
+
+}  // namespace
+
+std::string NoticeText(const std::optional<std::string>& text) {
+    std::string shown = text.value_or("给我个正常的字符不行么！！！");
+    base::Log("Pop Error: {}", shown);
+    return shown;
+}
+
+void VPopError::PopError(const std::optional<std::string>& text) {
+    ShowOnTop(std::make_shared<Toast>(NoticeText(text)));
+}
+
+void VConfirm::PopConfirm(const std::string& text, std::function<void()> onConfirm, bool reconnect, bool debug) {
+    const auto dialog = std::make_shared<Dialog>("ccb/common/confirm.ccbi", std::move(onConfirm));
+    const auto label = dialog->Member<Label>("m_labelConfirm");
+    label->SetText(text);
+    if (reconnect) {
+        dialog->Member("m_btnConfirm")->SetVisible(false);
+        dialog->Member("m_btnCancel")->SetVisible(false);
+        dialog->Member("m_btnReconnect")->SetVisible(true);
+    }
+    if (debug) {
+        label->SetBox(kDesignSize);
+        label->SetAlign(Align::Left);
+    }
+    ShowOnTop(dialog);
+}
+
+void VGoldconfirm(GoldQuestion question) {
+    const auto dialog = std::make_shared<Dialog>("ccb/common/goldconfirm.ccbi", std::move(question.m_onConfirm));
+    SetColors(*dialog->Member<Label>("m_title"), Color{241, 230, 142}, kTitleStroke, 2);
+    dialog->Member<Label>("m_sum")->SetNumber(question.m_amount);
+    const auto prompt = dialog->Member<Label>("m_prompt");
+    prompt->SetText(question.m_text);
+    if (question.m_quality) SetQualityColors(*prompt, *question.m_quality, 1);
+    ShowOnTop(dialog);
+}
+
+void VGoldconinsufficient::Open() {
+    const auto dialog = std::make_shared<Dialog>("ccb/common/goldconinsufficient.ccbi", nullptr);
+    SetColors(*dialog->Member<Label>("m_title"), Color{241, 232, 110}, kTitleStroke, 2);
+    ShowOnTop(dialog);
+}
+
+void VWaiting::StartWaiting() {
+    base::Log("start waiting time:{}", DeviceTime());
+    ShowOnTop(std::make_shared<Spinner>(), TAG);
+}
+
+void VWaiting::StopWaiting() {
+    base::Log("stop waiting time:{}", DeviceTime());
+    CurScene().RemoveChildByTag(TAG);
+}
+
+}  // namespace view

@@ -1,0 +1,57 @@
+#include "view/common/queued_popups.h"
+
+#include "view/common/dialogs.h"
+#include "view/common/label_colors.h"
+
+namespace view {
+namespace {
+
+constexpr int kIconTag = 1;
+constexpr int kTextTag = 2;
+
+}  // namespace
+
+VPopupItem::VPopupItem(std::span<const PopupItemInfo> itemList) {
+    if (itemList.empty()) base::Log("reward popup without rewards");
+    On("OnShow", [this] {
+        for (int row = 1; row <= ROWS; ++row) base::Require(Row(row).ChildByTag(kIconTag), "icon frame").SetVisible(false);
+    });
+    const NodePtr root = AddLayout("ccb/common/vpopupitem.ccbi");
+    SetColors(*m_title, Color{232, 0, 0}, kBlack, 2);
+    for (int row = 1; row <= ROWS; ++row) {
+        const PopupItemInfo* item = base::At(itemList, row);
+        Row(row).SetVisible(item != nullptr);
+        if (item) FillRow(Row(row), *item);
+    }
+
+    const auto count = static_cast<double>(itemList.size());
+    m_itembg->SetContentSize({450, 110 + 90 * count});
+    m_itembg->SetPosition(0, 45 * (ROWS - count));
+    root->SetPosition(475, (440 + 90 * count) / 2);
+}
+
+void VPopupItem::PushAll(std::span<const PopupItemInfo> itemList) {
+    while (!itemList.empty()) {
+        const size_t count = std::min<size_t>(itemList.size(), ROWS);
+        PopupQueue::Push(std::make_shared<VPopupItem>(itemList.first(count)));
+        itemList = itemList.subspan(count);
+    }
+}
+
+Node& VPopupItem::Row(int number) const {
+    return base::Require(m_itmelist->ChildByTag(number), "reward row");
+}
+
+void VPopupItem::FillRow(Node& row, const PopupItemInfo& item) {
+    Label& text = base::Require(row.ChildByTag<Label>(kTextTag), "reward text");
+    text.SetText(item.m_name);
+    SetColors(text, item.m_cor1, item.m_cor2, 2);
+}
+
+VPopupText::VPopupText(const std::optional<std::string>& text, std::optional<Color> fill, std::optional<Color> stroke) {
+    AddLayout("ccb/common/vpopuptext.ccbi")->SetPosition(kDesignSize.Centre());
+    m_ErrorTTF->SetText(NoticeText(text));
+    SetColors(*m_ErrorTTF, fill, stroke, 2);
+}
+
+}  // namespace view

@@ -1,0 +1,95 @@
+#include "view/core/view_manager.h"
+
+#include "platform/engine.h"
+#include "platform/scene/cross_fade.h"
+
+namespace view {
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr std::string_view kMainMenu = "VMainMenu";
+
+// Its own button may be what replaced it, so it lives to the end of the frame.
+void Retire(std::shared_ptr<Screen> screen) {
+    screen->StopListening();
+    Engine::Current().FreeLater(std::move(screen));
+}
+
+}  // namespace
+
+ViewManager::ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& music, MainMenuHooks hooks)
+    : m_curScene(scene), m_music(music), m_hooks(std::move(hooks)) {
+    const auto root = std::make_shared<ScrollView>(kDesignSize);
+    root->SetTouchEnabled(false);
+    m_container = root->Container();
+    scene.AddChild(root, 0, SCROLL_TAG);
+    scene.AddChild(std::move(popupQueue), POPUP_ZODER, POPUP_TAG);
+}
+
+void ViewManager::SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, TRANSITION_TYPE transition) {
+    Listen(openType, [this, screenClass] { OpenView(screenClass); });
+    m_bindings.push_back({screenClass, openType});
+    m_tViewOpen[screenClass->m_name] = transition;
+}
+
+void ViewManager::AddReturnView(NOTIFY_TAG openType, Params params) {
+    m_tLastView.push_back({openType, std::move(params)});
+}
+
+void ViewManager::OpenReturnView() {
+    if (m_tLastView.empty()) return;
+    NotifyDispatch::Instance().DispatchNotification(m_tLastView.back().openType, m_tLastView.back().params);
+    PopReturnView();
+}
+
+void ViewManager::PopReturnView() {
+    if (!m_tLastView.empty()) m_tLastView.pop_back();
+}
+
+void ViewManager::OpenView(const ScreenClass* screenClass) {
+    const TRANSITION_TYPE transition = m_tViewOpen.at(screenClass->m_name);
+    base::Log("{} {}", screenClass->m_name, static_cast<int>(transition));
+    if (!screenClass->m_mayOpen()) return;
+
+    std::shared_ptr<Screen> screen = screenClass->m_make();
+    NodePtr layer = Show(*screen, transition);
+    if (!layer) return Retire(std::move(screen));
+
+    if (const std::shared_ptr<Screen> previous = m_curLayerCtrl) {
+        // The new screen is on show already, so it must become current whatever the old one does.
+        base::Protected([&] { previous->clear(); });
+        Retire(previous);
+    }
+    TellHost(screenClass->m_name);
+    m_curLayerCtrl = std::move(screen);
+    m_curLayer = std::move(layer);
+    m_curTag = screenClass->m_name;
+    m_music.PlayBGM(m_curTag);
+    DispatchNotification(NOTIFY_TAG::VIEW_CHANGE, screenClass);
+}
+
+NodePtr ViewManager::Show(Screen& screen, TRANSITION_TYPE transition) {
+    FinishCrossFade(*m_container);
+    if (transition == TRANSITION_TYPE::FADEINOUT) {
+        NodePtr layer = screen.create();
+        if (layer) CrossFade(*m_container, m_curLayer, layer, kFadeSeconds);
+        return layer;
+    }
+
+    m_container->RemoveAllChildren();
+    Engine::Current().PurgeCaches();
+    NodePtr layer = screen.create();
+    if (layer) {
+        // `create` may have opened another screen meanwhile.
+        m_container->RemoveAllChildren();
+        m_container->AddChild(layer);
+    }
+    return layer;
+}
+
+void ViewManager::TellHost(std::string_view newName) const {
+    if (newName == kMainMenu && m_hooks.OpenMainMenu) m_hooks.OpenMainMenu();
+    if (m_curTag == kMainMenu && m_hooks.CloseMainMenu) m_hooks.CloseMainMenu();
+}
+
+}  // namespace view

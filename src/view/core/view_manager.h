@@ -1,0 +1,89 @@
+// Keeps one screen on show, opens the next when its tag is raised, and remembers the way back.
+#pragma once
+
+#include "view/core/screen.h"
+#include "view/core/sound_manager.h"
+
+namespace view {
+
+enum class TRANSITION_TYPE { NONE, FADEINOUT };
+
+struct ReturnView {
+    NOTIFY_TAG openType;
+    Params params;
+};
+
+// Told when the main menu becomes, and stops being, the current screen. A host may leave either empty.
+struct MainMenuHooks {
+    std::function<void()> OpenMainMenu;
+    std::function<void()> CloseMainMenu;
+};
+
+class ViewManager : public base::Current<ViewManager>, private Listener {
+public:
+    // Of the popup queue; dialogs, toasts and the spinner share the z-order and, being added later, lie above it.
+    static constexpr int POPUP_ZODER = 9999;
+    static constexpr int POPUP_TAG = 9999;
+    static constexpr int SCROLL_TAG = 519;
+
+    struct Binding {
+        const ScreenClass* m_class;
+        NOTIFY_TAG m_openType;
+    };
+
+    ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& music, MainMenuHooks hooks = {});
+
+    void SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, TRANSITION_TYPE transition = TRANSITION_TYPE::NONE);
+    const std::vector<Binding>& Bindings() const { return m_bindings; }
+
+    void AddReturnView(NOTIFY_TAG openType, Params params = {});
+    // Opens the top entry at once, then drops whichever entry is on top by then.
+    void OpenReturnView();
+    void PopReturnView();
+    // Null when the stack is empty.
+    const ReturnView* GetReturnView() const { return m_tLastView.empty() ? nullptr : &m_tLastView.back(); }
+
+    Node& m_curScene;
+    NodePtr m_curLayer;
+    std::shared_ptr<Screen> m_curLayerCtrl;
+    std::string m_curTag;
+
+private:
+    void OpenView(const ScreenClass* screenClass);
+    NodePtr Show(Screen& screen, TRANSITION_TYPE transition);
+    void TellHost(std::string_view newName) const;
+
+    const SoundManager& m_music;
+    MainMenuHooks m_hooks;
+    NodePtr m_container;
+    std::vector<Binding> m_bindings;
+    std::map<std::string_view, TRANSITION_TYPE> m_tViewOpen;
+    std::vector<ReturnView> m_tLastView;
+};
+
+inline ViewManager& Views() {
+    return ViewManager::Instance();
+}
+
+// What is added here outlasts the screen.
+inline Node& CurScene() {
+    return Views().m_curScene;
+}
+
+// What is added here goes with the screen.
+inline Node& CurLayer() {
+    return base::Require(Views().m_curLayer, "current screen");
+}
+
+// The current screen's controller when it is a T, otherwise null.
+template <typename T>
+T* CurScreen() {
+    return dynamic_cast<T*>(Views().m_curLayerCtrl.get());
+}
+
+template <typename... Args>
+void AddReturnView(NOTIFY_TAG openType, Args&&... params) {
+    Views().AddReturnView(openType, {Param(std::forward<Args>(params))...});
+}
+
+}  // namespace view

@@ -1,0 +1,37 @@
+// The bases of what is not a whole screen: a node that owns a layout and listens, and a popup over a dimmed screen.
+// Both build themselves in their constructor: `cell->Add<VHead>(ranger)`, `CurScene().Add<VItemInfo>(item)`.
+#pragma once
+
+#include "view/core/prelude.h"
+
+namespace view {
+
+template <typename NodeKind>
+class WidgetOf : public NodeKind, public LayoutOwner, public Listener {
+public:
+    using NodeKind::NodeKind;
+
+protected:
+    // Loads the layout as a child, and gives its root.
+    NodePtr AddLayout(const std::string& path) {
+        NodePtr root = LoadLayout(path);
+        this->AddChild(root);
+        return root;
+    }
+
+    // A removed widget hears nothing more, whoever still holds it.
+    void OnCleanUp() override { StopListening(); }
+};
+
+using Widget = WidgetOf<Node>;
+
+// Covers the screen in translucent black and swallows every touch at `priority`. Its own controls need that priority
+// or a lower one: in the layout, or by SetControlPriority.
+class Popup : public WidgetOf<ColorLayer> {
+public:
+    explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) { SwallowTouches(priority); }
+
+    void Close() { RemoveFromParent(); }
+};
+
+}  // namespace view

@@ -1,0 +1,20 @@
+#include "drive/game/commands.h"
+
+#include <ostream>
+
+namespace drive {
+
+void AddGameCommands(Script& script, HeadlessGame& game, std::ostream& answers) {
+    script.Add("login", [&](const Arguments&) { game.Login(); });
+    script.Add("restart", [&](const Arguments&) { game.Restart(); });
+    script.Add("cut", [&](const Arguments&) { game.Cut(); });
+    script.Add("wait", [&](const Arguments& with) { game.WaitFor(with.Text()); });
+    script.Add("screen", [&](const Arguments&) { answers << game.Screen() << '\n' << std::flush; });
+    script.Add("open", [&](const Arguments& with) {
+        common::Params params;
+        for (size_t index = 1; index < with.Count(); ++index) params.Append(with.Number(index));
+        game.Open(static_cast<common::NOTIFY_TAG>(with.Int(0)), std::move(params));
+    });
+}
+
+}  // namespace drive

@@ -1,0 +1,11 @@
+// The script commands that need the game itself: login, wait, screen, open, cut and restart.
+#pragma once
+
+#include "drive/game/headless_game.h"
+#include "drive/script.h"
+
+namespace drive {
+
+void AddGameCommands(Script& script, HeadlessGame& game, std::ostream& answers);
+
+}  // namespace drive
