@@ -83,6 +83,8 @@ public:
     void SetInBackground(bool background);
     // Keeps `object` alive to the end of the frame.
     void FreeLater(std::shared_ptr<void> object) { m_removed.push_back(std::move(object)); }
+    // Frees them now; never from inside a frame.
+    void FreeRemoved();
     // Drops the pictures and animations that nothing uses, at the end of the frame, when the removed nodes are gone.
     void PurgeCaches() { m_purge = true; }
 
@@ -96,7 +98,6 @@ private:
 
     void* FindService(std::type_index type, std::shared_ptr<void> (*make)());
     void DeliverAnswers(const std::vector<std::function<void()>>& due);
-    void FreeRemoved();
 
     ContentFolder m_content;
     std::unique_ptr<Window> m_window;

@@ -87,7 +87,7 @@ TEST(Showcase, IsSharpAtEverySize) {
         Engine engine({.contentDir = pack.Path(), .width = width, .height = height});
         Showcase showcase;
         engine.Scene().AddChild(showcase.Build());
-        drive::Driver driver(engine);
+        drive::Driver driver;
         driver.Tap("m_box");
         engine.GetInput().Compose("zhao yun", 8);
         driver.Step();

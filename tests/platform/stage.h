@@ -35,7 +35,7 @@ protected:
 
     TempPack m_pack;
     platform::Engine m_engine{{.contentDir = m_pack.Path()}};
-    drive::Driver m_driver{m_engine};
+    drive::Driver m_driver;
     std::vector<std::string> m_log;
 
 private:

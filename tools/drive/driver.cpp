@@ -8,6 +8,7 @@
 namespace drive {
 namespace {
 
+using platform::Engine;
 using platform::Point;
 
 constexpr int kPatienceFrames = 600 * 60;
@@ -18,8 +19,8 @@ constexpr int kLongPressFrames = 13;
 
 }  // namespace
 
-Driver::Driver(platform::Engine& engine, std::function<void()> step) : m_engine(engine), m_step(std::move(step)) {
-    if (!m_step) m_step = [&engine] { engine.Step(); };
+Driver::Driver(std::function<void()> step) : m_step(std::move(step)) {
+    if (!m_step) m_step = [] { Engine::Current().Step(); };
 }
 
 void Driver::Step(int frames) {
@@ -40,14 +41,14 @@ void Driver::Wait(std::string_view query) {
 }
 
 platform::NodePtr Driver::Find(std::string_view query) const {
-    for (const platform::NodePtr& node : platform::FindInView(m_engine.Scene(), query)) {
-        if (IsWithinReach(m_engine, *node)) return node;
+    for (const platform::NodePtr& node : platform::FindInView(Engine::Current().Scene(), query)) {
+        if (IsWithinReach(Engine::Current(), *node)) return node;
     }
     return nullptr;
 }
 
 std::vector<std::string> Driver::Texts() const {
-    return TextsInView(m_engine.Scene());
+    return TextsInView(Engine::Current().Scene());
 }
 
 bool Driver::Shows(std::string_view text) const {
@@ -63,19 +64,19 @@ void Driver::ExpectNot(std::string_view text) const {
 }
 
 std::string Driver::Tree() const {
-    return DescribeTree(m_engine.Scene());
+    return DescribeTree(Engine::Current().Scene());
 }
 
 void Driver::Tap(std::string_view query) {
     if (const platform::NodePtr node = Find(query)) return Tap(node->WorldBox().Centre());
-    const bool inView = !platform::FindInView(m_engine.Scene(), query).empty();
+    const bool inView = !platform::FindInView(Engine::Current().Scene(), query).empty();
     throw Failure(fmt::format("{} is {}", query, inView ? "disabled, or something covers it" : "not on screen"));
 }
 
 void Driver::Tap(Point point) {
-    m_engine.GetInput().Press(point);
+    Engine::Current().GetInput().Press(point);
     Step();
-    m_engine.GetInput().Release(point);
+    Engine::Current().GetInput().Release(point);
     Step(2);
 }
 
@@ -84,7 +85,7 @@ void Driver::Hold(Point from, Point to) {
 }
 
 void Driver::Stroke(Point from, Point to, int restingFrames) {
-    platform::Input& input = m_engine.GetInput();
+    platform::Input& input = Engine::Current().GetInput();
     input.Press(from);
     Step(1 + restingFrames);
     for (int frame = 1; frame <= kStrokeFrames && from != to; ++frame) {
@@ -98,18 +99,18 @@ void Driver::Stroke(Point from, Point to, int restingFrames) {
 
 void Driver::Type(std::string text) {
     RequireFocus();
-    m_engine.GetInput().Type(std::move(text));
+    Engine::Current().GetInput().Type(std::move(text));
     Step();
 }
 
 void Driver::Press(platform::Key key) {
     RequireFocus();
-    m_engine.GetInput().PressKey(key);
+    Engine::Current().GetInput().PressKey(key);
     Step();
 }
 
 void Driver::RequireFocus() const {
-    if (!m_engine.GetInput().Focused()) throw Failure("no edit box is being edited");
+    if (!Engine::Current().GetInput().Focused()) throw Failure("no edit box is being edited");
 }
 
 }  // namespace drive

@@ -16,8 +16,8 @@ public:
 // A query is NAME or NAME:TAG, by member, node or callback name (see platform::FindInView).
 class Driver {
 public:
-    // `step` runs one frame; left out, it is the engine's own.
-    explicit Driver(platform::Engine& engine, std::function<void()> step = {});
+    // It drives whichever engine is live. `step` runs one frame; left out, it is the engine's own.
+    explicit Driver(std::function<void()> step = {});
 
     void Step(int frames = 1);
     // Steps until `done`; fails, naming `what`, after 600 seconds of game time.
@@ -32,7 +32,7 @@ public:
     void Expect(std::string_view text) const;
     void ExpectNot(std::string_view text) const;
     std::string Tree() const;
-    void Shot(const std::filesystem::path& pngFile) { m_engine.SaveScreenshot(pngFile); }
+    void Shot(const std::filesystem::path& pngFile) { platform::Engine::Current().SaveScreenshot(pngFile); }
 
     void Tap(std::string_view query);
     void Tap(platform::Point point);
@@ -48,7 +48,6 @@ private:
     void Stroke(platform::Point from, platform::Point to, int restingFrames);
     void RequireFocus() const;
 
-    platform::Engine& m_engine;
     std::function<void()> m_step;
 };
 

@@ -25,7 +25,7 @@ struct Services {
     // The device's wall clock, in whole seconds since 1970.
     std::function<int64_t()> m_now;
     // The general generator. A battle reseeds it, so nothing that is merely shown may draw from it meanwhile.
-    base::Random m_random;
+    base::Random m_random{0};
     common::FuncParam m_funcParam;
 };
 
