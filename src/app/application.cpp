@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/tables.h"
+#include "model/connect/connect_manager.h"
 #include "model/core/config_manager.h"
 #include "platform/text/fonts.h"
 #include "view/common/dialogs.h"
@@ -9,6 +10,18 @@
 namespace app {
 
 using platform::Audio;
+
+namespace {
+
+void applicationDidEnterBackground() {
+    model::FindModel<model::ConnectManager>().m_bReconnect = true;
+}
+
+void applicationWillEnterForeground() {
+    if (model::FindModel<model::ConnectManager>().IsConnected()) model::SyncTimer::DoSyncTime();
+}
+
+}  // namespace
 
 Application::Application(const ApplicationOptions& options)
     : m_engine(options.m_engine),
@@ -31,8 +44,9 @@ Application::Application(const ApplicationOptions& options)
     m_music.emplace();
     m_serverClock.Init();
 
-    base::Log("set scene scale:{}", base::FormatNumber(std::min(options.m_engine.width / platform::kDesignSize.width,
-                                                                options.m_engine.height / platform::kDesignSize.height)));
+    base::Log("set scene scale:{}",
+              base::FormatNumber(std::min(options.m_engine.width / platform::kDesignSize.width,
+                                          options.m_engine.height / platform::kDesignSize.height)));
     m_views.emplace(m_engine.Scene(), std::make_shared<view::PopupQueue>(), *m_music);
     BindScreens(*m_views);
     HearHost();
@@ -49,6 +63,8 @@ Application::~Application() {
 
 void Application::HearHost() {
     m_engine.Hooks().flushBus = [this] { m_bus.DispatchNotifications(); };
+    m_engine.Hooks().background = applicationDidEnterBackground;
+    m_engine.Hooks().foreground = applicationWillEnterForeground;
     m_engine.AddAnswerSource(*this, [this] { m_network.Poll(); });
     m_engine.AddAnswerSource(*this, [this] { m_audio.Poll(); });
 }

@@ -1,4 +1,6 @@
 #include "app/tables.h"
+#include "model/connect/connect_manager.h"
+#include "model/connect/login_manager.h"
 #include "model/core/config_manager.h"
 
 namespace app {
@@ -15,6 +17,8 @@ void Create(model::Registry& registry) {
 void CreateManagers(model::Registry& registry) {
     using namespace model;
     Create<ConfigManager>(registry);
+    Create<ConnectManager>(registry);
+    Create<LoginManager>(registry);
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "app/tables.h"
 #include "view/core/scene_presenter.h"
+#include "view/login/login_main_view.h"
 
 namespace app {
 
 void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::Presenter>(std::make_shared<view::ScenePresenter>());
+    registry.Plug<model::LoginPresenter>(std::make_shared<view::login::CurrentLoginScreen>());
 }
 
 }  // namespace app

@@ -1,12 +1,16 @@
 #include "app/tables.h"
 #include "view/core/view_manager.h"
+#include "view/login/login_main_view.h"
+#include "view/login/test_login.h"
 
 namespace app {
 
 // Of two classes with one name, the later binding's transition holds for both.
-void BindScreens([[maybe_unused]] view::ViewManager& views) {
+void BindScreens(view::ViewManager& views) {
     using namespace view;
     using enum NOTIFY_TAG;
+    views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
+    views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
 }
 
 }  // namespace app

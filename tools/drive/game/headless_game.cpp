@@ -2,7 +2,7 @@
 
 #include "platform/net/network.h"
 #include "server/stand_in.h"
-#include "view/core/view_manager.h"
+#include "view/core/view.h"
 
 namespace drive {
 namespace {
@@ -36,6 +36,9 @@ void HeadlessGame::Login() {
     Wait("OnChangeServer");
     Wait("OnStart");
     Tap("OnStart");
+    WaitUntil([] { return !view::CurScene().ChildByTag(view::VWaiting::TAG); }, "the account login");
+    if (std::ranges::count(model::MessageDelegate::Instance().HandledTypes(), message::MSG_TAG::PLAYER_LOGIN) == 0)
+        return;
     WaitUntil([this] { return Screen() != "VLoginMainView"; }, "the screen after the login");
     Step(2);
 }
