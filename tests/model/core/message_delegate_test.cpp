@@ -1,0 +1,42 @@
+#include "harness/game.h"
+#include "message/server_time.h"
+#include "model/core/sync_timer.h"
+#include "support/hex.h"
+
+namespace model {
+namespace {
+
+using message::Ack;
+using message::Msg;
+
+struct Delegate : testing::Test {
+    Delegate() { m_game.HoldRequests(); }
+
+    test::Game m_game;
+};
+
+TEST_F(Delegate, OneSpinnerWaitsForTheTypeSentLastEvenWithoutAHandler) {
+    SendMsg(Msg<MSG_TAG::CAMERA_START>{});
+    SendMsg(Msg<MSG_TAG::CAMERA_ROUND>{});
+    SendOneWay(Msg<MSG_TAG::CAMERA_REWARD>{});
+    m_game.Receive(Ack<MSG_TAG::CAMERA_START>{});
+    EXPECT_TRUE(m_game.IsWaiting());
+    m_game.Receive(Ack<MSG_TAG::CAMERA_ROUND>{});
+    EXPECT_FALSE(m_game.IsWaiting());
+}
+
+TEST_F(Delegate, AMessageThatEndsEarlyEndsTheWaitAndChangesNothing) {
+    SyncTimer::DoSyncTime();
+    m_game.ReceiveBytes(base::NetData(test::Hex("02030000 0500000000000000 08")));
+    EXPECT_FALSE(m_game.IsWaiting());
+    EXPECT_EQ(GetServerTime(), DeviceTime());
+}
+
+TEST_F(Delegate, TheServerClockRunsOnFromItsLastAnswer) {
+    m_game.Receive(message::MsgAckServerTime{.m_nServerTime = 1'000'000});
+    m_game.SkipTime(30);
+    EXPECT_EQ(GetServerTime(), 1'000'030);
+}
+
+}  // namespace
+}  // namespace model
