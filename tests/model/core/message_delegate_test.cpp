@@ -10,7 +10,10 @@ using message::Ack;
 using message::Msg;
 
 struct Delegate : testing::Test {
-    Delegate() { m_game.HoldRequests(); }
+    Delegate() {
+        m_game.Wait("OnChangeServer");
+        m_game.HoldRequests();
+    }
 
     test::Game m_game;
 };
