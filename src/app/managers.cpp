@@ -1,7 +1,11 @@
 #include "app/tables.h"
+#include "model/buff/buff_manager.h"
+#include "model/combat/combat_manager.h"
 #include "model/connect/connect_manager.h"
 #include "model/connect/login_manager.h"
 #include "model/core/config_manager.h"
+#include "model/kungfu/kungfu_manager.h"
+#include "model/ranger/ranger_manager.h"
 
 namespace app {
 namespace {
@@ -19,6 +23,10 @@ void CreateManagers(model::Registry& registry) {
     Create<ConfigManager>(registry);
     Create<ConnectManager>(registry);
     Create<LoginManager>(registry);
+    Create<CombatManager>(registry);
+    Create<RangerManager>(registry);
+    Create<KungfuManager>(registry);
+    Create<BuffManager>(registry);
 }
 
 }  // namespace app

@@ -126,7 +126,7 @@ void CombatField::CombatEnd() {
     DebugPrintAction("CombatEnd", "{} in round {}", won ? "won" : "lost", m_nRound);
     m_host.Reseed();
     if (m_fieldStrategy.nType == PLAY_TYPE::MANUAL_PLAY || m_fieldStrategy.nType == PLAY_TYPE::AUTO_RECORD)
-        m_host.ReportEnd(*this);
+        m_host.CombatEnd(*this);
     else
         ShowResult();
 }

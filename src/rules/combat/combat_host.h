@@ -23,7 +23,8 @@ public:
 
     // Takes the generator off the battle's sequence.
     virtual void Reseed() {}
-    virtual void ReportEnd(const CombatField&) {}
+    // Reports the result and the round counter to the server.
+    virtual void CombatEnd(const CombatField&) {}
     virtual void OpenResult() {}
     virtual void Leave() {}
 };

@@ -83,7 +83,7 @@ public:
 
     std::shared_ptr<CombatPlayback> CreatePlayback(CombatField&) override { return m_playback; }
     void AskForStrategy(int64_t unitId) override { m_told += fmt::format("ask {};", unitId); }
-    void ReportEnd(const CombatField& field) override {
+    void CombatEnd(const CombatField& field) override {
         m_told += fmt::format("report {} {};", static_cast<int>(field.Record().m_nResult), field.m_nRound);
     }
     void OpenResult() override { m_told += "result;"; }

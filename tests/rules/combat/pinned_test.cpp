@@ -1,0 +1,60 @@
+// Whole battles, draw by draw. The server computes the same lines, so a change here is a change of the protocol.
+#include "rules/combat/battle.h"
+
+namespace rules {
+namespace {
+
+constexpr char KUNGFUS[] = R"xml(<kungfu><group>
+    <tmpl id="3" type="3" anima_pos="34" apply_type="3" apply_require="3" apply_range="6" apply_hits="1" apply_harm="$phyatk*433.3"/>
+    <tmpl id="4" type="1" prio="2" anima_pos="17" apply_type="3" apply_require="1" apply_range="2" apply_hits="2" apply_harm="$phyatk*900"/>
+    <tmpl id="5" type="1" prio="1" anima_pos="34" apply_type="6" apply_require="4" apply_range="11" apply_hits="1" apply_harm="-$phyatk*700"/>
+    </group></kungfu><buff id="4" base="600" side="1"/><buff id="5" base="400" side="1"/>)xml";
+
+constexpr char BUFFS[] = R"(
+    <buff id="4" type="2" trig="1" trig_base="80"/>
+    <effect id="41" btid="4" type="54" param="2" operate="2" base="123.4" trig="6" round="3"/>
+    <effect id="42" btid="4" type="0" param="4" operate="1" base="-3" trig="1" round="1"/>
+    <buff id="5" type="1" trig="1" trig_base="100"/> <effect id="51" btid="5" type="60" param="2" trig="1" round="1"/>
+    <buff id="6" type="1" trig="8" trig_base="40"/>
+    <effect id="61" btid="6" type="10" param="1" base="500" trig="8" round="4"/>
+    <effect id="62" btid="6" type="25" trig="8" round="-1"/>
+    <effect id="63" btid="6" type="50" operate="2" base="111" trig="14" round="-1"/>
+    <buff id="7" type="1" trig="3" trig_base="100"/>
+    <effect id="71" btid="7" type="23" operate="2" base="170" trig="11" round="-1"/>
+    <effect id="72" btid="7" type="24" param="-50" base="200" trig="12" round="-1"/>
+    <buff id="8" type="1" trig="18" trig_base="100"/> <effect id="81" btid="8" type="64" param="4" base="3" trig="1" round="1"/>)";
+
+TEST(PinnedBattles, TakeTheSameCourseFromTheSameSeed) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {1000,
+         "2 5 406 16:-120 32:-52.460000000000093 33:-14.322000000000031 49:232.38200000000012 64:-46.562000000000012 "
+         "80:-26.850000000000023 81:-39.775000000000091 97:-124.99000000000001"},
+        {-7,
+         "2 5 409 16:-131.25 32:-23.360000000000014 33:341.49580000000014 49:639.77999999999997 64:-7.7798000000000229 "
+         "80:-112.6099999999999 81:-123.80740000000002 97:-102.53120000000001"},
+        {424242,
+         "1 6 408 16:314.06999999999988 32:-19.92999999999995 33:-37.730800000000045 49:-116.79660000000001 "
+         "64:-34.209999999999923 80:-161.06000000000006 81:-118.10000000000002 97:-19.789999999999964"},
+    };
+    Battle battle(BUFFS, KUNGFUS);
+    for (const int32_t id : {1, 2, 4, 5, 12, 13, 15, 16}) {
+        const std::map<FightAttr, double> attrs = {{PhysicAtk, 140 + id % 5 * 7},
+                                                   {Speed, id % 4},
+                                                   {SuperTrickAdd, 35},
+                                                   {Critical, 200},
+                                                   {CritTimes, 500},
+                                                   {Parry, 150},
+                                                   {ParryTimes, 333},
+                                                   {Dodge, 80},
+                                                   {PhysicReduce, 55}};
+        battle.m_start.m_tUnitRecords.push_back(
+            Battle::Record({id, attrs, {id % 2 ? 1 : 3, id % 10 == 2 ? 5 : 4}, {6 + id % 3}}));
+    }
+    for (const auto& [seed, outcome] : cases) {
+        battle.m_start.m_fieldPolicy.m_nRandSeed = seed;
+        EXPECT_EQ(DescribeOutcome(*battle.m_sim->Compute(battle.m_start)), outcome);
+    }
+}
+
+}  // namespace
+}  // namespace rules
