@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "base/script_error.h"
 #include "platform/assets/asset_cache.h"

@@ -104,6 +104,28 @@ TEST_F(AssetsTest, SkippedFramesPostTheirDataInOrderUntilTheObserverIsCancelled)
     EXPECT_EQ(sprite->ContentSize().width, 40);
 }
 
+TEST_F(AssetsTest, TheNextFramesArePaintedAheadUnseenAndOneThatFailsIsReportedInItsTurn) {
+    WriteSvg("blue", 8, 8, R"(<rect width="8" height="8" fill="#00f"/>)");
+    WriteSvg("lost", 8, 8, "");
+    m_pack.Write("blink.xml", R"(<sheet><animation name="blink" delay="1">
+        <step picture="view/a.svg"/><step picture="blue.svg"/><step picture="lost.svg"/></animation></sheet>)");
+    LoadSheet("blink.plist");
+    auto sprite = Scene().Add<Sprite>();
+    sprite->SetAnchor({0, 0});
+    sprite->Run(Animate(FindAnimation("blink")));
+    std::filesystem::remove(m_pack.Path() / "lost.svg");
+    Step();
+    EXPECT_EQ(ColorAt(1, 1), "000000");
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
+    Step(60);
+    EXPECT_EQ(ColorAt(1, 1), "0000ff");
+    EXPECT_EQ(TakeErrors(), Lines{});
+    Step(60);
+    EXPECT_EQ(ColorAt(1, 1), "000000");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost.svg")));
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
+}
+
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {
     m_pack.Write("boom.xml", R"(<particles><emitter burst="10" life="0.4"/>
                                            <emitter rate="8" duration="1" life="2" x="300" y="200"/></particles>)");

@@ -1,6 +1,7 @@
 #include "platform/action/action_runner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/script_error.h"
 #include "platform/scene/node.h"

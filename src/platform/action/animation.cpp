@@ -18,10 +18,9 @@ public:
     void Seek(double time) override {
         const auto& frames = m_animation->frames;
         while (m_shown < frames.size() * m_animation->loops && m_nextTime <= time + kTimeSlack && !m_context.stopped) {
-            const Animation::Frame& frame = frames[m_shown++ % frames.size()];
-            m_nextTime += frame.duration;
-            m_sprite.SetPicture(frame.picture);
-            if (!frame.data.values.empty()) m_sprite.PostFrameData(frame.data);
+            const size_t index = m_shown++ % frames.size();
+            m_nextTime += frames[index].duration;
+            m_sprite.ShowFrame(m_animation, index);
         }
         if (m_animation->restore && time >= m_animation->Duration()) Abort();
     }

@@ -23,7 +23,15 @@ void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Co
     if (!picture) return;
     const Point centre = picture.GetSize().Centre();
     const Transform centred{1, 0, 0, -1, -centre.x, centre.y};
-    Add({.picture = picture, .transform = placement * centred, .color = color, .blend = blend, .fleeting = true});
+    Add({.picture = picture,
+         .transform = placement * centred,
+         .color = color,
+         .blend = blend,
+         .use = DrawCommand::Use::Particle});
+}
+
+void Canvas::Foresee(const Picture& picture) {
+    if (picture) Add({.picture = picture, .use = DrawCommand::Use::Upcoming});
 }
 
 void Canvas::Add(DrawCommand command) {

@@ -10,6 +10,14 @@
 namespace platform {
 
 struct DrawCommand {
+    enum class Use {
+        Shown,
+        // Its size changes all the time: never worth painting at exactly this scale.
+        Particle,
+        // Not drawn, only made ready.
+        Upcoming,
+    };
+
     // Absent for a plain fill.
     Picture picture;
     // From the picture's rectangle (origin top-left, y down) to the canvas.
@@ -17,8 +25,7 @@ struct DrawCommand {
     Color color;
     Blend blend = Blend::Normal;
     std::optional<Rect> clip;
-    // Its size changes all the time, as a particle's does: never worth painting at exactly this scale.
-    bool fleeting = false;
+    Use use = Use::Shown;
 
     bool operator==(const DrawCommand&) const = default;
 };
@@ -39,6 +46,8 @@ public:
     // Stretches the picture over the area; a negative width or height mirrors it.
     void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal);
     void DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend);
+    // Says that the picture will soon be drawn in this node, at its own size.
+    void Foresee(const Picture& picture);
 
     const State& GetState() const { return m_state; }
     void SetState(const State& state) { m_state = state; }

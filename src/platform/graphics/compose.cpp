@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+using Use = DrawCommand::Use;
+
 Rect OwnBox(const DrawCommand& command) {
     return {0, 0, command.picture.rect.width, command.picture.rect.height};
 }
@@ -36,11 +38,30 @@ void AimAtRaster(Placement& placement, const DrawCommand& command, const Raster&
 
     Transform transform =
         placement.transform * Transform::Scaling(rect.width / box.Width(), rect.height / box.Height());
-    if (!command.fleeting) transform = Snapped(transform, box);
+    if (command.use == Use::Shown) transform = Snapped(transform, box);
     placement.transform = transform * Transform::Translation(raster.left - box.left, raster.top - box.top);
     placement.source =
         PixelBox{box.left - raster.left, box.top - raster.top, box.right - raster.left, box.bottom - raster.top}.Within(
             raster.image.Box());
+}
+
+// Absent when nothing of the command can be seen.
+std::optional<Placement> Place(const DrawCommand& command, const Viewport& viewport) {
+    Placement placement{
+        {0, 0, 1, 1}, viewport.transform * command.transform, viewport.box, command.color, command.blend};
+    if (command.clip) placement.clip = RoundToPixels(viewport.transform.Apply(*command.clip)).Within(viewport.box);
+    if (RoundToPixels(placement.transform.Apply(OwnBox(command))).Within(placement.clip).IsEmpty()) return std::nullopt;
+    return placement;
+}
+
+void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
+    for (const DrawCommand& command : commands) {
+        const auto placement =
+            command.picture && command.use != Use::Particle ? Place(command, viewport) : std::nullopt;
+        if (!placement) continue;
+        rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale),
+                           command.use == Use::Shown);
+    }
 }
 
 std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, RasterCache& rasters,
@@ -48,18 +69,15 @@ std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, Ra
     std::vector<Quad> quads;
     quads.reserve(commands.size());
     for (const DrawCommand& command : commands) {
-        Placement placement{
-            {0, 0, 1, 1}, viewport.transform * command.transform, viewport.box, command.color, command.blend};
-        if (command.clip) placement.clip = RoundToPixels(viewport.transform.Apply(*command.clip)).Within(viewport.box);
-        if (RoundToPixels(placement.transform.Apply(OwnBox(command))).Within(placement.clip).IsEmpty()) continue;
-
+        auto placement = command.use != Use::Upcoming ? Place(command, viewport) : std::nullopt;
+        if (!placement) continue;
         RasterPtr raster;
         if (command.picture) {
-            raster = rasters.Get(command.picture.texture, RasterScale(placement.transform, viewport.scale),
-                                 command.fleeting ? Sharpness::Loose : sharpness);
-            AimAtRaster(placement, command, *raster);
+            raster = rasters.Get(command.picture.texture, RasterScale(placement->transform, viewport.scale),
+                                 command.use == Use::Particle ? Sharpness::Loose : sharpness);
+            AimAtRaster(*placement, command, *raster);
         }
-        if (!placement.source.IsEmpty()) quads.push_back({std::move(raster), placement});
+        if (!placement->source.IsEmpty()) quads.push_back({std::move(raster), *placement});
     }
     return quads;
 }
@@ -72,15 +90,14 @@ void PaintQuads(Image& target, const std::vector<Quad>& quads) {
 
 std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
     rasters.BeginFrame(viewport.scale);
+    PaintAhead(commands, viewport, rasters);
     std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling);
     rasters.EndFrame();
     return quads;
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads) {
-    // Copying one black row down is several times faster than a fill, pixel by pixel.
-    const std::vector<Pixel> black(target.Width(), Premultiply(kBlack));
-    for (int y = 0; y < target.Height(); ++y) std::ranges::copy(black, target.Row(y));
+    target.Fill(kBlack);
     PaintQuads(target, quads);
 }
 
@@ -92,15 +109,15 @@ Image Flatten(const DrawList& commands, const Rect& area, double scale) {
 }
 
 Rect Extent(const DrawList& commands) {
-    if (commands.empty()) return {};
     Point low{INFINITY, INFINITY};
     Point high = -low;
     for (const DrawCommand& command : commands) {
+        if (command.use == Use::Upcoming) continue;
         const Rect box = command.transform.Apply(OwnBox(command));
         low = {std::min(low.x, std::floor(box.x + 1e-6)), std::min(low.y, std::floor(box.y + 1e-6))};
         high = {std::max(high.x, std::ceil(box.Right() - 1e-6)), std::max(high.y, std::ceil(box.Top() - 1e-6))};
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return low.x <= high.x ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
 }  // namespace platform

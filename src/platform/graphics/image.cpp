@@ -53,6 +53,10 @@ Color Image::ColorAt(int x, int y) const {
     return x < 0 || y < 0 || x >= m_width || y >= m_height ? kClear : Unpremultiply(Row(y)[x]);
 }
 
+void Image::Fill(Color color) {
+    std::fill(m_pixels.begin(), m_pixels.end(), Premultiply(color));
+}
+
 void Image::Draw(const Image& source, int x, int y, Color tint) {
     Blit(*this, &source, {source.Box(), Transform::Translation(x, y), Box(), tint});
 }

@@ -41,6 +41,7 @@ public:
     // Clear outside the image.
     Color ColorAt(int x, int y) const;
 
+    void Fill(Color color);
     // Lays `source`, multiplied by `tint`, over this image with its top-left corner at (x, y).
     void Draw(const Image& source, int x, int y, Color tint = kWhite);
     // The smallest box that holds everything that is not clear.

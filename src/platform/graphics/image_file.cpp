@@ -69,7 +69,8 @@ Image RasteriseSvg(const fs::path& file, Size size, double scale) {
 TexturePtr ReadTexture(const fs::path& file) {
     if (file.extension() == ".svg") {
         const Size size = SvgSize(file);
-        return Texture::Make(size, [file, size](double scale) { return RasteriseSvg(file, size, scale); });
+        return Texture::Make(
+            size, [file, size](double scale) { return RasteriseSvg(file, size, scale); }, Texture::Thread::Any);
     }
     Image image = ToImage(IMG_Load(file.c_str()), file);
     const Size size{1.0 * image.Width(), 1.0 * image.Height()};

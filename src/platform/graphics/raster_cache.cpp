@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "base/script_error.h"
+#include "platform/graphics/paint_queue.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ constexpr double kMostPixels = 16e6;
 // How far a raster may be enlarged, for the time being, before the blur shows.
 constexpr double kMostEnlargement = 1.5;
 // The budget, in screenfuls of pixels.
-constexpr double kScreenfuls = 16;
+constexpr double kScreenfuls = 12;
 
 double LongerSide(const Texture& texture) {
     return std::max({texture.GetSize().width, texture.GetSize().height, 1.0});
@@ -22,6 +23,13 @@ double LongerSide(const Texture& texture) {
 double Affordable(const Texture& texture, double scale) {
     const double area = std::max(texture.GetSize().width * texture.GetSize().height, 1.0);
     return std::min({scale, kLongestSide / LongerSide(texture), std::sqrt(kMostPixels / area)});
+}
+
+// Pixels that are painted ahead may never be fetched, so they count too, at their untrimmed size.
+size_t PixelCount(const Raster& raster, const Texture& texture) {
+    if (!raster.job) return raster.image.Pixels().size();
+    return static_cast<size_t>(PixelsFor(texture.GetSize().width, raster.scale)) *
+           PixelsFor(texture.GetSize().height, raster.scale);
 }
 
 RasterPtr SmallestUsable(const std::vector<RasterPtr>& rasters, double scale) {
@@ -34,26 +42,45 @@ RasterPtr SmallestUsable(const std::vector<RasterPtr>& rasters, double scale) {
 
 }  // namespace
 
-RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sharpness) {
+RasterCache::RasterCache() = default;
+RasterCache::~RasterCache() = default;
+
+RasterCache::Entry& RasterCache::EntryOf(const TexturePtr& texture) {
     Entry& entry = m_entries[texture.get()];
     // The weak pointer also keeps the address from being given to another texture.
     if (entry.texture.expired()) entry = {.texture = texture};
-    RasterPtr raster = Choose(entry, *texture, Affordable(*texture, scale), sharpness);
+    return entry;
+}
+
+RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sharpness) {
+    RasterPtr raster = Choose(EntryOf(texture), *texture, Affordable(*texture, scale), sharpness);
+    if (raster->job) std::exchange(raster->job, nullptr)->DeliverTo(*raster);
     raster->lastUse = m_frame;
     return raster;
+}
+
+void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent) {
+    if (!texture->PaintsOnAnyThread()) return;
+    Entry& entry = EntryOf(texture);
+    if (!entry.rasters.empty()) {
+        entry.rasters.back()->lastUse = m_frame;
+        return;
+    }
+    if (!m_queue) m_queue = std::make_unique<PaintQueue>();
+    m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent);
 }
 
 RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {
     for (const RasterPtr& raster : entry.rasters) {
         if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;
     }
-    if (sharpness == Sharpness::Exact) return Paint(entry, texture, scale);
+    if (sharpness == Sharpness::Exact) return AddRaster(entry, texture, scale);
     if (sharpness == Sharpness::Settling) {
-        if (entry.rasters.empty() || WasWishedLastFrame(entry, scale)) return Paint(entry, texture, scale);
+        if (entry.rasters.empty() || WasWishedLastFrame(entry, scale)) return AddRaster(entry, texture, scale);
         m_settled = false;
     }
     if (RasterPtr usable = SmallestUsable(entry.rasters, scale)) return usable;
-    return Paint(entry, texture, Affordable(texture, std::max(scale, m_outputScale)));
+    return AddRaster(entry, texture, Affordable(texture, std::max(scale, m_outputScale)));
 }
 
 bool RasterCache::WasWishedLastFrame(Entry& entry, double scale) const {
@@ -64,17 +91,11 @@ bool RasterCache::WasWishedLastFrame(Entry& entry, double scale) const {
     return wished;
 }
 
-RasterPtr RasterCache::Paint(Entry& entry, const Texture& texture, double scale) {
+RasterPtr RasterCache::AddRaster(Entry& entry, const Texture& texture, double scale) {
     ++m_paintCount;
-    Image image;
-    base::Protected([&] { image = texture.Paint(scale); });
-
-    // One clear pixel stays around the ink, so that a turned or stretched edge is smooth.
-    const PixelBox ink = image.InkBox();
-    const PixelBox kept = PixelBox{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1}.Within(image.Box());
-    if (kept.Width() < image.Width() || kept.Height() < image.Height()) image = image.Cropped(kept);
-    return entry.rasters.emplace_back(std::make_shared<Raster>(
-        Raster{.image = std::move(image), .left = kept.left, .top = kept.top, .scale = scale}));
+    auto job = std::make_shared<PaintJob>(texture.GetPainter(), scale);
+    return entry.rasters.emplace_back(
+        std::make_shared<Raster>(Raster{.scale = scale, .lastUse = m_frame, .job = std::move(job)}));
 }
 
 void RasterCache::BeginFrame(double outputScale) {
@@ -94,7 +115,7 @@ void RasterCache::EvictDownTo(size_t budget) {
     size_t total = 0;
     for (const auto& [texture, entry] : m_entries) {
         for (const RasterPtr& raster : entry.rasters) {
-            total += uses.emplace_back(raster->lastUse, raster->image.Pixels().size()).second;
+            total += uses.emplace_back(raster->lastUse, PixelCount(*raster, *texture)).second;
         }
     }
     if (total <= budget) return;

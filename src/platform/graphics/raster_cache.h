@@ -10,6 +10,9 @@
 
 namespace platform {
 
+class PaintJob;
+class PaintQueue;
+
 // A texture at one scale, without its clear margins.
 struct Raster {
     Image image;
@@ -18,6 +21,8 @@ struct Raster {
     int top = 0;
     double scale = 1;
     uint64_t lastUse = 0;
+    // Stands in for the pixels while they are being painted ahead.
+    std::shared_ptr<PaintJob> job;
     // The graphics card's copy, when there is one.
     std::shared_ptr<void> upload;
 };
@@ -35,7 +40,12 @@ enum class Sharpness {
 
 class RasterCache {
 public:
+    RasterCache();
+    ~RasterCache();
+
     RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
+    // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`.
+    void PaintAhead(const TexturePtr& texture, double scale, bool urgent);
 
     // Brackets the drawing of one frame at `outputScale` pixels a unit.
     void BeginFrame(double outputScale);
@@ -56,12 +66,14 @@ private:
         std::vector<Wish> wishes;
     };
 
+    Entry& EntryOf(const TexturePtr& texture);
     RasterPtr Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness);
     bool WasWishedLastFrame(Entry& entry, double scale) const;
-    RasterPtr Paint(Entry& entry, const Texture& texture, double scale);
+    RasterPtr AddRaster(Entry& entry, const Texture& texture, double scale);
     void EvictDownTo(size_t budget);
 
     std::unordered_map<const Texture*, Entry> m_entries;
+    std::unique_ptr<PaintQueue> m_queue;
     double m_outputScale = 1;
     uint64_t m_frame = 0;
     int m_paintCount = 0;

@@ -11,7 +11,12 @@ int s_liveCount = 0;
 
 }  // namespace
 
-Texture::Texture(Size size, Painter painter) : m_size(size), m_painter(std::move(painter)) {
+TexturePtr Texture::Make(Size size, Painter painter, Thread thread) {
+    return std::make_shared<Texture>(size, std::move(painter), thread);
+}
+
+Texture::Texture(Size size, Painter painter, Thread thread)
+    : m_size(size), m_painter(std::move(painter)), m_thread(thread) {
     ++s_liveCount;
 }
 

@@ -20,20 +20,26 @@ public:
     // so it captures values and never a node.
     using Painter = std::function<Image(double scale)>;
 
-    static TexturePtr Make(Size size, Painter painter) { return std::make_shared<Texture>(size, std::move(painter)); }
+    // Where the painter may run: one that shares nothing with the game can work ahead on another thread.
+    enum class Thread { Game, Any };
+
+    static TexturePtr Make(Size size, Painter painter, Thread thread = Thread::Game);
     static int LiveCount();
 
-    Texture(Size size, Painter painter);
+    Texture(Size size, Painter painter, Thread thread);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     Size GetSize() const { return m_size; }
     Image Paint(double scale) const { return m_painter(scale); }
+    const Painter& GetPainter() const { return m_painter; }
+    bool PaintsOnAnyThread() const { return m_thread == Thread::Any; }
 
 private:
     Size m_size;
     Painter m_painter;
+    Thread m_thread;
 };
 
 // How many pixels `units` take at `scale`; at least one.

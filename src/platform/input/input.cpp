@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <utility>
+
 #include "base/script_error.h"
 #include "platform/engine.h"
 

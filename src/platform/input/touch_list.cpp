@@ -1,6 +1,7 @@
 #include "platform/input/touch_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/script_error.h"
 

@@ -2,6 +2,7 @@
 #include "platform/scene/node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/script_error.h"
 #include "platform/action/actions.h"

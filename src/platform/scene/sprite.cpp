@@ -8,6 +8,8 @@
 
 namespace platform {
 
+constexpr size_t kFramesForeseen = 4;
+
 struct Sprite::Observer {
     const base::Owner* owner;
     base::OwnerHandle life;
@@ -30,6 +32,7 @@ bool Sprite::SetPicture(std::string_view name) {
 
 bool Sprite::SetPicture(Picture picture) {
     m_picture = std::move(picture);
+    m_animation.reset();
     SetContentSize(m_picture.GetSize());
     return HasPicture();
 }
@@ -61,7 +64,12 @@ void Sprite::StopObservingFrames(const base::Owner& owner) {
     std::erase_if(m_observers, [](const auto& observer) { return !observer->life.Alive(); });
 }
 
-void Sprite::PostFrameData(const FrameData& data) {
+void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
+    SetPicture(animation->frames[index].picture);
+    m_animation = animation;
+    m_frameIndex = index;
+    const FrameData& data = animation->frames[index].data;
+    if (data.values.empty()) return;
     for (const auto& observer : std::vector(m_observers)) {
         if (observer->life.Alive()) base::Protected([&] { observer->hear(data); });
     }
@@ -69,6 +77,9 @@ void Sprite::PostFrameData(const FrameData& data) {
 
 void Sprite::Draw(Canvas& canvas) const {
     DrawPart(canvas, {0, 0, 1, 1});
+    if (!m_animation) return;
+    const size_t end = std::min(m_frameIndex + 1 + kFramesForeseen, m_animation->frames.size());
+    for (size_t next = m_frameIndex + 1; next < end; ++next) canvas.Foresee(m_animation->frames[next].picture);
 }
 
 void Sprite::DrawPart(Canvas& canvas, const Rect& share) const {

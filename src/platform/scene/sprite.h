@@ -6,6 +6,7 @@
 
 namespace platform {
 
+struct Animation;
 struct FrameData;
 
 // Setting a picture sets the content size to the picture's; setting another size afterwards stretches it.
@@ -40,7 +41,8 @@ public:
     // cancel an owner's observers on many sprites at once, give them an Owner of their own and Disown it.
     void ObserveFrames(const base::Owner& owner, std::function<void(const FrameData&)> observer);
     void StopObservingFrames(const base::Owner& owner);
-    void PostFrameData(const FrameData& data);
+    // Shows a frame of an animation and posts its user data.
+    void ShowFrame(const std::shared_ptr<const Animation>& animation, size_t index);
 
 protected:
     void Draw(Canvas& canvas) const override;
@@ -51,6 +53,9 @@ private:
     struct Observer;
 
     Picture m_picture;
+    // The animation that the picture is a frame of, if any.
+    std::shared_ptr<const Animation> m_animation;
+    size_t m_frameIndex = 0;
     Blend m_blend = Blend::Normal;
     bool m_flipX = false;
     bool m_flipY = false;

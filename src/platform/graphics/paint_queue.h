@@ -1,0 +1,47 @@
+// Paints textures on a few threads of its own, so that the frames of an animation are ready when their turn comes.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/graphics/raster_cache.h"
+
+namespace platform {
+
+// One texture at one scale, painted by whichever thread gets to it first.
+class PaintJob {
+public:
+    PaintJob(Texture::Painter painter, double scale) : m_painter(std::move(painter)), m_scale(scale) {}
+
+    // Paints, or waits for the thread that is doing so.
+    void Finish();
+    // Finishes and hands the pixels over. A failure is reported as a script error, and gives none.
+    void DeliverTo(Raster& raster);
+
+private:
+    Texture::Painter m_painter;
+    double m_scale;
+    std::once_flag m_once;
+    Raster m_result;
+    std::exception_ptr m_failure;
+};
+
+class PaintQueue {
+public:
+    PaintQueue();
+
+    // A job that nobody holds any more is skipped.
+    void Add(const std::shared_ptr<PaintJob>& job, bool urgent);
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_added;
+    std::deque<std::weak_ptr<PaintJob>> m_jobs;
+    std::vector<std::jthread> m_threads;
+};
+
+}  // namespace platform
