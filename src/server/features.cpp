@@ -3,6 +3,10 @@
 #include "server/features/lineups.h"
 #include "server/features/rangers.h"
 #include "server/features/skills.h"
+#include "server/features/guides.h"
+#include "server/features/legion.h"
+#include "server/features/player_params.h"
+#include "server/features/wallet.h"
 
 namespace server {
 
@@ -10,6 +14,9 @@ namespace server {
 FeatureTable GameFeatures() {
     return {
         // The player: record, parameters, currencies.
+        Row<Legion>("legion"),
+        Row<PlayerParams>("params"),
+        Row<Wallet>("wallet"),
 
         // The army: rangers, skills, then the lineups that name them.
         Row<Rangers>("rangers"), Row<Skills>("skills"), Row<Lineups>("lineups"),
@@ -21,6 +28,7 @@ FeatureTable GameFeatures() {
         // Everything else.
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
+        Row<Guides>("guides"),
     };
 }
 

@@ -19,7 +19,7 @@ public:
     virtual void Saved(Archive&) {}
     // Fills the state of a player whose save lacks this feature. Features above it in the table are already filled.
     virtual void Create(Profile) {}
-    // Applies the time that has passed. Runs before the login pushes and before each request.
+    // Applies the time that has passed. Runs before the login pushes, before each request, and once a second.
     virtual void CatchUp() {}
     // The login pushes. What `Create` and `CatchUp` pushed on the way there is dropped.
     virtual void PushLogin() {}

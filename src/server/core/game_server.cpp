@@ -23,7 +23,9 @@ public:
         }
         m_port = m_acceptor.local_endpoint().port();
         Accept();
-        if (!options.m_isPumped) m_thread = std::thread([this] { m_io.run(); });
+        if (options.m_isPumped) return;
+        CatchUpEverySecond();
+        m_thread = std::thread([this] { m_io.run(); });
     }
 
     ~Listener() {
@@ -47,6 +49,7 @@ public:
     }
 
     base::Traffic Pump() {
+        CatchUp();
         m_io.poll();
         base::Traffic total;
         for (const Client& client : m_clients) {
@@ -81,6 +84,21 @@ private:
         m_pause.async_wait([this](asio::error_code) { Accept(); });
     }
 
+    // Tells idle players too what time has brought them, such as energy.
+    void CatchUp() {
+        const int64_t now = m_lobby.Now();
+        if (std::exchange(m_caughtUpTo, now) == now) return;
+        for (Client& client : m_clients) base::Protected([&] { client.Send(client.m_session.Edit([](Player&) {})); });
+    }
+
+    void CatchUpEverySecond() {
+        m_heartbeat.expires_after(std::chrono::seconds(1));
+        m_heartbeat.async_wait([this](asio::error_code) {
+            CatchUp();
+            CatchUpEverySecond();
+        });
+    }
+
     void Admit(tcp::socket socket) {
         const auto client = m_clients.insert(
             m_clients.end(), Client{std::make_shared<base::FrameSocket>(std::move(socket)), Session(m_lobby)});
@@ -92,6 +110,8 @@ private:
     asio::io_context m_io;
     tcp::acceptor m_acceptor{m_io};
     asio::steady_timer m_pause{m_io};
+    asio::steady_timer m_heartbeat{m_io};
+    int64_t m_caughtUpTo = 0;
     uint16_t m_port = 0;
     std::list<Client> m_clients;
     std::thread m_thread;

@@ -1,0 +1,41 @@
+// The tutorial's progress: it starts the guides that are due, and knows which systems they have unlocked.
+#pragma once
+
+#include "message/guide.h"
+#include "model/core/manager_base.h"
+#include "rules/guide/guide_tree.h"
+
+namespace model {
+
+class GuideManager : public Manager<MGR_TAG::GUIDE> {
+public:
+    GuideManager();
+    void InitMsgMap() override;
+
+    // Makes a step known under the name by which a guide's `script` starts it.
+    void RegisterStep(const std::string& name, std::function<void()> start) { m_steps[name] = std::move(start); }
+
+    // A system that no guide unlocks is always open, and has no text.
+    bool IsSystemOpen(MGR_TAG system) const;
+    std::string GetOpenDesc(MGR_TAG system) const;
+
+    rules::GuideProgress m_tGuideStatus;
+
+private:
+    struct OpenStatus {
+        bool bOpen = false;
+        std::string sOpenDesc;
+    };
+
+    void OnGuideStatus(const message::MsgAckGuideRequire& push);
+    void OnCompleteGuide(const message::MsgAckCompleteGuide& reply);
+    void Resume(const rules::GuideTmpl& guide, std::vector<const rules::GuideTmpl*>& due);
+    void Start(const rules::GuideTmpl& guide) const;
+
+    rules::GuideTree m_tree;
+    std::map<MGR_TAG, OpenStatus> m_tOpenStatus;
+    std::map<std::string, std::function<void()>> m_steps;
+    bool b_First = true;
+};
+
+}  // namespace model

@@ -1,0 +1,44 @@
+#include "model/player/player_manager.h"
+
+#include "base/log.h"
+
+namespace model {
+namespace {
+
+bool IsOnLoginScreen() {
+    const std::string screen = Ui().CurrentScreen();
+    return screen == "VLoginMainView" || screen == "VLogin";
+}
+
+}  // namespace
+
+PlayerManager::PlayerManager() : m_tLvlUpTmpl(rules::LoadLevelTable(ContentDir())) {}
+
+void PlayerManager::InitMsgMap() {
+    HandleRefusal(MSG_TAG::PLAYER_CREATEPLAYER);
+    Handle(&PlayerManager::PlayerLoginComplete);
+    HandleSuccess(&PlayerManager::PlayerBriefInfo);
+    HandleSuccess(&PlayerManager::PlayerSetUpRoleInfo);
+}
+
+void PlayerManager::PlayerLoginComplete(const message::MsgAckPlayerLogin& push) {
+    if (push.m_nResult != 0) base::Log("login failed result:{}", push.m_nResult);
+    if (ToastIfRefused(push)) return;
+    // After a reconnection the player stays where they were.
+    if (!IsOnLoginScreen()) return;
+    common::AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    SendOneWay(message::MsgDoShowMainMenu{});
+}
+
+void PlayerManager::PlayerBriefInfo(const message::MsgAckPlayerBriefInfo& push) {
+    if (m_PlyInfo && m_PlyInfo->m_nLevel != push.m_BriefInfo.m_nLevel) m_bLevelUp = true;
+    m_PlyInfo = push.m_BriefInfo;
+    common::AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_UPDATE);
+}
+
+void PlayerManager::PlayerSetUpRoleInfo(const message::MsgAckSetupRole&) {
+    common::AddNotification(NOTIFY_TAG::VIEW_CREATING);
+    Ui().PopError("设置成功！");
+}
+
+}  // namespace model

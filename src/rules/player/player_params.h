@@ -1,0 +1,15 @@
+// The keys under which the server keeps a player's counters and times.
+#pragma once
+
+#include "common/mgr_tag.h"
+
+namespace rules {
+
+constexpr int32_t MakeParamTag(common::MGR_TAG mgrTag, int32_t nTag) {
+    return common::MakeTag(mgrTag, nTag);
+}
+
+inline constexpr int32_t ENERGY_BOUGHT_TODAY = MakeParamTag(common::MGR_TAG::ENERGY, 0);
+inline constexpr int32_t NEXT_ENERGY_TIME = MakeParamTag(common::MGR_TAG::CURRENCY, 2);  // 64-bit
+
+}  // namespace rules

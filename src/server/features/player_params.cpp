@@ -1,0 +1,56 @@
+#include "server/features/player_params.h"
+
+#include "base/lookup.h"
+
+namespace server {
+namespace {
+
+using message::MSG_TAG;
+
+constexpr int64_t HOUR = 3600;
+constexpr int64_t TIME_ZONE = 8 * HOUR;
+
+}  // namespace
+
+void PlayerParams::CatchUp() {
+    if (m_day >= Today()) return;
+    m_day = Today();
+    // Explicit zeros, because the client keeps whatever a push does not name.
+    for (auto& [key, count] : m_counts) count = 0;
+    PushParams(MSG_TAG::PLAYERPARAM_PUSH, m_counts);
+}
+
+void PlayerParams::PushLogin() {
+    PushParams(MSG_TAG::PLAYERPARAM_PUSH, m_counts);
+    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, m_times);
+}
+
+int64_t PlayerParams::Today() const {
+    return (Now() + TIME_ZONE) / (24 * HOUR);
+}
+
+int64_t PlayerParams::CountToday(int32_t key) const {
+    return base::ValueOr(m_counts, key);
+}
+
+void PlayerParams::AddToday(int32_t key) {
+    PushParams(MSG_TAG::PLAYERPARAM_PUSH, {{key, ++m_counts[key]}});
+}
+
+int64_t PlayerParams::Time(int32_t key) const {
+    return base::ValueOr(m_times, key);
+}
+
+void PlayerParams::SetTime(int32_t key, int64_t time) {
+    if (time == Time(key)) return;
+    m_times[key] = time;
+    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, {{key, time}});
+}
+
+void PlayerParams::PushParams(MSG_TAG type, const ParamMap& params) {
+    message::MsgPushPlayerParam push{.m_tParamMap = params};
+    push.m_nType = type;
+    Push(push);
+}
+
+}  // namespace server

@@ -1,0 +1,37 @@
+// The counters and times that the client reads by key, and the calendar on which the daily ones start again.
+#pragma once
+
+#include "message/playerparam.h"
+#include "rules/player/player_params.h"
+#include "server/core/feature.h"
+
+namespace server {
+
+class PlayerParams : public Feature {
+public:
+    using Feature::Feature;
+
+    void Saved(Archive& save) override { save("day", m_day)("counts", m_counts)("times", m_times); }
+    void CatchUp() override;
+    void PushLogin() override;
+
+    // The number of the day, which turns at midnight in China.
+    int64_t Today() const;
+
+    int64_t CountToday(int32_t key) const;
+    void AddToday(int32_t key);
+
+    int64_t Time(int32_t key) const;
+    void SetTime(int32_t key, int64_t time);
+
+private:
+    using ParamMap = message::MsgPushPlayerParam::ParamMap;
+
+    void PushParams(message::MSG_TAG type, const ParamMap& params);
+
+    int64_t m_day = 0;
+    ParamMap m_counts;
+    ParamMap m_times;
+};
+
+}  // namespace server
