@@ -4,8 +4,14 @@
 #include "model/connect/connect_manager.h"
 #include "model/connect/login_manager.h"
 #include "model/core/config_manager.h"
+#include "model/currency/currency_manager.h"
+#include "model/currency/energy_manager.h"
+#include "model/guide/guide_manager.h"
 #include "model/kungfu/kungfu_manager.h"
+#include "model/player/player_manager.h"
+#include "model/player/player_param_manager.h"
 #include "model/ranger/ranger_manager.h"
+#include "model/vip/vip_manager.h"
 
 namespace app {
 namespace {
@@ -23,9 +29,15 @@ void CreateManagers(model::Registry& registry) {
     Create<ConfigManager>(registry);
     Create<ConnectManager>(registry);
     Create<LoginManager>(registry);
+    Create<PlayerManager>(registry);
+    Create<PlayerParamManager>(registry);
     Create<CombatManager>(registry);
     Create<RangerManager>(registry);
+    Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
+    Create<GuideManager>(registry);
+    Create<VipManager>(registry);
+    Create<EnergyManager>(registry);
     Create<BuffManager>(registry);
 }
 

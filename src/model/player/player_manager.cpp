@@ -1,6 +1,7 @@
 #include "model/player/player_manager.h"
 
 #include "base/log.h"
+#include "model/combat/combat_manager.h"
 
 namespace model {
 namespace {
@@ -24,6 +25,7 @@ void PlayerManager::InitMsgMap() {
 void PlayerManager::PlayerLoginComplete(const message::MsgAckPlayerLogin& push) {
     if (push.m_nResult != 0) base::Log("login failed result:{}", push.m_nResult);
     if (ToastIfRefused(push)) return;
+    FindModel<CombatManager>().OnPlayerLogin();
     // After a reconnection the player stays where they were.
     if (!IsOnLoginScreen()) return;
     common::AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);

@@ -1,5 +1,8 @@
 #include "view/common/base_view.h"
 
+#include "model/currency/currency_manager.h"
+#include "model/currency/energy_manager.h"
+#include "view/common/currency_bar.h"
 #include "view/core/view_manager.h"
 
 namespace view {
@@ -8,6 +11,21 @@ VBase::VBase() {
     On("OnHelp", [this] { OnHelp(); });
     On("OnReturn", [this] { OnReturn(); });
     On("OnClose", [this] { OnClose(); });
+    On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
+
+    // The layout is not loaded yet, so the bar is filled by the next flush.
+    Listen(NOTIFY_TAG::CURRENCY_UPDATE, [this] { OnUpdateLabel(); });
+    AddNotification(NOTIFY_TAG::CURRENCY_UPDATE, std::make_shared<CurrencyManager::ChangeList>());
+    Listen(NOTIFY_TAG::PLAYERPARAM_UPDATE, [this] { OnUpdateBtnState(); });
+    AddNotification(NOTIFY_TAG::PLAYERPARAM_UPDATE);
+}
+
+void VBase::OnUpdateLabel() {
+    if (m_nodeIcon) ShowCurrencies(*m_nodeIcon, *m_nodeLabel);
+}
+
+void VBase::OnUpdateBtnState() {
+    if (m_btnBuyToken) m_btnBuyToken->SetVisible(EnergyManager::CanBuyEnergy());
 }
 
 void VBase::OnHelp() {

@@ -14,6 +14,13 @@ public:
     virtual void OnReturn() { OnHelp(); }
     // Forgets the way back and opens the main menu.
     virtual void OnClose();
+    virtual void OnUpdateLabel();
+    virtual void OnUpdateBtnState();
+
+private:
+    OUTLET(Node, m_nodeIcon);
+    OUTLET(Node, m_nodeLabel);
+    OUTLET(Node, m_btnBuyToken);
 };
 
 using VCommonBase = VBase;

@@ -1,5 +1,6 @@
 #include "view/common/dialogs.h"
 
+#include "view/common/currency_bar.h"
 #include "view/common/label_colors.h"
 #include "view/core/view_manager.h"
 #include "view/core/widget.h"
@@ -95,6 +96,7 @@ void VGoldconfirm(GoldQuestion question) {
     const auto dialog = std::make_shared<Dialog>("ccb/common/goldconfirm.ccbi", std::move(question.m_onConfirm));
     SetColors(*dialog->Member<Label>("m_title"), Color{241, 230, 142}, kTitleStroke, 2);
     dialog->Member<Label>("m_sum")->SetNumber(question.m_amount);
+    ShowCurrencyIcon(*dialog->Member<Sprite>("m_currencySpr"), rules::CURRENCY_TYPE(question.m_currencyType));
     const auto prompt = dialog->Member<Label>("m_prompt");
     prompt->SetText(question.m_text);
     if (question.m_quality) SetQualityColors(*prompt, *question.m_quality, 1);

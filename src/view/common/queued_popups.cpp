@@ -1,5 +1,6 @@
 #include "view/common/queued_popups.h"
 
+#include "model/currency/currency_manager.h"
 #include "view/common/dialogs.h"
 #include "view/common/label_colors.h"
 
@@ -9,12 +10,17 @@ namespace {
 constexpr int kIconTag = 1;
 constexpr int kTextTag = 2;
 
+Picture RewardIcon(int32_t id) {
+    return FindModel<CurrencyManager>().GetCurrencyInfo(CURRENCY_TYPE(id), "big").m_icon;
+}
+
 }  // namespace
 
 VPopupItem::VPopupItem(std::span<const PopupItemInfo> itemList) {
     if (itemList.empty()) base::Log("reward popup without rewards");
     On("OnShow", [this] {
-        for (int row = 1; row <= ROWS; ++row) base::Require(Row(row).ChildByTag(kIconTag), "icon frame").SetVisible(false);
+        for (int row = 1; row <= ROWS; ++row)
+            base::Require(Row(row).ChildByTag(kIconTag), "icon frame").SetVisible(false);
     });
     const NodePtr root = AddLayout("ccb/common/vpopupitem.ccbi");
     SetColors(*m_title, Color{232, 0, 0}, kBlack, 2);
@@ -46,6 +52,11 @@ void VPopupItem::FillRow(Node& row, const PopupItemInfo& item) {
     Label& text = base::Require(row.ChildByTag<Label>(kTextTag), "reward text");
     text.SetText(item.m_name);
     SetColors(text, item.m_cor1, item.m_cor2, 2);
+    if (const Picture picture = item.m_itmeid ? RewardIcon(*item.m_itmeid) : Picture()) {
+        const auto icon = base::Require(row.ChildByTag(kIconTag), "icon frame").Add<Sprite>(picture);
+        icon->SetAnchor({0, 0});
+        icon->SetPosition(11, 10);
+    }
 }
 
 VPopupText::VPopupText(const std::optional<std::string>& text, std::optional<Color> fill, std::optional<Color> stroke) {

@@ -37,7 +37,8 @@ void HeadlessGame::Login() {
     Wait("OnStart");
     Tap("OnStart");
     WaitUntil([] { return !view::CurScene().ChildByTag(view::VWaiting::TAG); }, "the account login");
-    if (std::ranges::count(model::MessageDelegate::Instance().HandledTypes(), message::MSG_TAG::PLAYER_LOGIN) == 0)
+    if (!std::ranges::count(view::Views().Bindings(), common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN,
+                            &view::ViewManager::Binding::m_openType))
         return;
     WaitUntil([this] { return Screen() != "VLoginMainView"; }, "the screen after the login");
     Step(2);
