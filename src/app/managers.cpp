@@ -12,6 +12,9 @@
 #include "model/player/player_param_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/vip/vip_manager.h"
+#include "model/kungfu/kungfu_manager.h"
+#include "model/lineup/lineup_manager.h"
+#include "model/ranger/ranger_manager.h"
 
 namespace app {
 namespace {
@@ -39,6 +42,9 @@ void CreateManagers(model::Registry& registry) {
     Create<VipManager>(registry);
     Create<EnergyManager>(registry);
     Create<BuffManager>(registry);
+    Create<RangerManager>(registry);
+    Create<LineupManager>(registry);
+    Create<KungfuManager>(registry);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/tables.h"
 #include "view/core/view_manager.h"
+#include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
 
@@ -11,6 +12,7 @@ void BindScreens(view::ViewManager& views) {
     using enum NOTIFY_TAG;
     views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
 }
 
 }  // namespace app

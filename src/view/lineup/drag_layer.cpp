@@ -9,9 +9,8 @@ namespace {
 
 constexpr double PRESS_DELAY = 3.0 / 30;
 constexpr double MOVE_TOLERANCE = 5;
-constexpr int TOUCH_PRIORITY = -1;
 
-bool IsHit(const std::weak_ptr<platform::Node>& target, base::Point point) {
+bool IsHit(const std::weak_ptr<Node>& target, base::Point point) {
     const auto node = target.lock();
     return node && node->IsShown() && node->Contains(point) && !node->IsClippedAt(point);
 }
@@ -19,19 +18,19 @@ bool IsHit(const std::weak_ptr<platform::Node>& target, base::Point point) {
 }  // namespace
 
 VDragLayer::VDragLayer() {
-    SetTouchPriority(TOUCH_PRIORITY);
+    SetTouchPriority(SCROLL_PRIORITY);
     SetTouchEnabled(true);
 }
 
-void VDragLayer::RegisterDragHandle(platform::Node& target, DragHandle handle, int priority) {
+void VDragLayer::RegisterDragHandle(Node& target, DragHandle handle, int priority) {
     m_tDragHandles.insert({priority, {target.weak_from_this(), std::move(handle)}});
 }
 
-void VDragLayer::RegisterDropHandle(platform::Node& target, DropHandle handle, int priority) {
+void VDragLayer::RegisterDropHandle(Node& target, DropHandle handle, int priority) {
     m_tDropHandles.insert({priority, {target.weak_from_this(), std::move(handle)}});
 }
 
-bool VDragLayer::OnTouchBegan(const platform::Touch& touch) {
+bool VDragLayer::OnTouchBegan(const Touch& touch) {
     if (m_status != DRAG_STATUS::NOTHING) return false;
     m_status = DRAG_STATUS::WAITING;
     m_pressPoint = touch.position;
@@ -39,7 +38,7 @@ bool VDragLayer::OnTouchBegan(const platform::Touch& touch) {
     return true;
 }
 
-void VDragLayer::OnTouchMoved(const platform::Touch& touch) {
+void VDragLayer::OnTouchMoved(const Touch& touch) {
     const base::Point strayed = touch.position - m_pressPoint;
     if (m_status == DRAG_STATUS::DRAGING) {
         m_drag.node->SetPosition(ToLocal(touch.position));
@@ -49,11 +48,11 @@ void VDragLayer::OnTouchMoved(const platform::Touch& touch) {
     }
 }
 
-void VDragLayer::OnTouchEnded(const platform::Touch& touch) {
+void VDragLayer::OnTouchEnded(const Touch& touch) {
     Finish(FindDropHandle(touch.position));
 }
 
-void VDragLayer::OnTouchCancelled(const platform::Touch& /*touch*/) {
+void VDragLayer::OnTouchCancelled(const Touch& /*touch*/) {
     Finish(nullptr);
 }
 

@@ -3,18 +3,18 @@
 
 #include <map>
 
-#include "platform/scene/layer.h"
+#include "view/core/prelude.h"
 
 namespace view::lineup {
 
 // What follows the finger.
-class FloatingNode : public platform::Node {
+class FloatingNode : public Node {
 public:
     virtual void ReadyToDrop(bool /*overTarget*/) {}
 };
 
 // Add it last, so that the floating node is drawn above the screen. Touches go on to the handlers behind it.
-class VDragLayer : public platform::Layer {
+class VDragLayer : public Layer {
 public:
     struct Drag {
         std::shared_ptr<FloatingNode> node;  // None declines the drag.
@@ -27,20 +27,20 @@ public:
 
     // Lower priorities are asked first, equal ones in the order of registration. A handle is called only while its
     // target is on the scene.
-    void RegisterDragHandle(platform::Node& target, DragHandle handle, int priority = 0);
-    void RegisterDropHandle(platform::Node& target, DropHandle handle, int priority = 0);
+    void RegisterDragHandle(Node& target, DragHandle handle, int priority = 0);
+    void RegisterDropHandle(Node& target, DropHandle handle, int priority = 0);
 
-    bool OnTouchBegan(const platform::Touch& touch) override;
-    void OnTouchMoved(const platform::Touch& touch) override;
-    void OnTouchEnded(const platform::Touch& touch) override;
-    void OnTouchCancelled(const platform::Touch& touch) override;
+    bool OnTouchBegan(const Touch& touch) override;
+    void OnTouchMoved(const Touch& touch) override;
+    void OnTouchEnded(const Touch& touch) override;
+    void OnTouchCancelled(const Touch& touch) override;
 
 private:
     enum class DRAG_STATUS { NOTHING = 1, WAITING, DRAGING };
 
     template <class Handle>
     struct Registration {
-        std::weak_ptr<platform::Node> target;
+        std::weak_ptr<Node> target;
         Handle handle;
     };
 

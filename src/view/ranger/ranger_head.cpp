@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/assets/assets.h"
 #include "platform/scene/copies.h"
 #include "view/ranger/ranger_looks.h"
 
@@ -33,8 +32,8 @@ constexpr std::array<CardColor, 20> CARD_COLOR{{
 constexpr int LAST_PLAIN_TIER = 4;
 constexpr int GREY_COPY_TAG = 199;
 
-void ReplaceByGreyCopy(platform::Sprite& sprite) {
-    const platform::SpritePtr copy = platform::GreyCopy(sprite);
+void ReplaceByGreyCopy(Sprite& sprite) {
+    const SpritePtr copy = GreyCopy(sprite);
     copy->SetAnchor(sprite.Anchor());
     copy->SetPosition(sprite.Position());
     copy->SetScale(sprite.ScaleX());
@@ -45,8 +44,8 @@ void ReplaceByGreyCopy(platform::Sprite& sprite) {
 }  // namespace
 
 VRangerHead::VRangerHead(const rules::RangerTmpl* tmpl, HeadOptions options) {
-    AddChild(LoadLayout("ccb/ranger/rangerhead.ccbi"));
-    platform::LoadSheet("view/ranger/ranger.plist");
+    AddLayout("ccb/ranger/rangerhead.ccbi");
+    LoadSheet("view/ranger/ranger.plist");
     if (tmpl) {
         ShowTemplate(*tmpl, options);
     } else {
@@ -74,13 +73,12 @@ void VRangerHead::ShowTemplate(const rules::RangerTmpl& tmpl, HeadOptions option
 }
 
 void VRangerHead::ShowStars(int32_t count) {
-    platform::LoadSheet("view/raids/raids.plist");
-    for (int32_t i = 0; i < count; ++i)
-        m_starnode->Add<platform::Sprite>("view/raids/strchaper_1.png")->SetPosition(54.0 * i, 0);
+    LoadSheet("view/raids/raids.plist");
+    for (int32_t i = 0; i < count; ++i) m_starnode->Add<Sprite>("view/raids/strchaper_1.png")->SetPosition(54.0 * i, 0);
     m_starnode->SetPosition(52 - 10 * (count - 1.0), 18);
 }
 
-void ShowHead(platform::Node& holder, const rules::RangerTmpl* tmpl, HeadOptions options) {
+void ShowHead(Node& holder, const rules::RangerTmpl* tmpl, HeadOptions options) {
     holder.RemoveAllChildren();
     holder.Add<VRangerHead>(tmpl, options);
 }

@@ -1,9 +1,8 @@
 // A ranger's square head, 104 wide and placed by its corner: the frame tells the awakening tier. It never changes.
 #pragma once
 
-#include "platform/layout/layout_owner.h"
-#include "platform/scene/sprite.h"
 #include "rules/ranger/ranger_tmpl.h"
+#include "view/core/widget.h"
 
 namespace view::ranger {
 
@@ -12,7 +11,7 @@ struct HeadOptions {
     bool stars = false;
 };
 
-class VRangerHead : public platform::Node, public platform::LayoutOwner {
+class VRangerHead : public Widget {
 public:
     // Without a template it is an empty frame.
     explicit VRangerHead(const rules::RangerTmpl* tmpl, HeadOptions options = {});
@@ -21,13 +20,13 @@ private:
     void ShowTemplate(const rules::RangerTmpl& tmpl, HeadOptions options);
     void ShowStars(int32_t count);
 
-    OUTLET(platform::Sprite, m_boxbg);
-    OUTLET(platform::Sprite, m_head);
-    OUTLET(platform::Sprite, m_box);
-    OUTLET(platform::Node, m_starnode);
+    OUTLET(Sprite, m_boxbg);
+    OUTLET(Sprite, m_head);
+    OUTLET(Sprite, m_box);
+    OUTLET(Node, m_starnode);
 };
 
 // Empties the holder and gives it a new head.
-void ShowHead(platform::Node& holder, const rules::RangerTmpl* tmpl, HeadOptions options = {.stars = true});
+void ShowHead(Node& holder, const rules::RangerTmpl* tmpl, HeadOptions options = {.stars = true});
 
 }  // namespace view::ranger

@@ -1,8 +1,6 @@
 #include "view/ranger/ranger_looks.h"
 
-#include "platform/action/actions.h"
-#include "platform/assets/assets.h"
-#include "rules/ranger/quality_color.h"
+#include "view/common/label_colors.h"
 
 namespace view::ranger {
 namespace {
@@ -12,31 +10,24 @@ constexpr double MODEL_SCALE = 8.0 / 6;
 
 }  // namespace
 
-void SetQualityColor(platform::Label& label, int32_t quality) {
-    const rules::QualityColor& colors = rules::GetQualityColor(quality);
-    label.SetTint(platform::kWhite);
-    label.SetFill(colors.color);
-    label.SetStroke(colors.stroke, NAME_STROKE);
-}
-
-void ShowQualityName(platform::Label& label, std::string_view name, int32_t quality) {
+void ShowQualityName(Label& label, std::string_view name, int32_t quality) {
     label.SetText(name);
-    SetQualityColor(label, quality);
+    SetQualityColors(label, quality, NAME_STROKE);
 }
 
-bool ShowPortrait(platform::Sprite& sprite, const model::PortraitFrame& portrait) {
+bool ShowPortrait(Sprite& sprite, const PortraitFrame& portrait) {
     if (!portrait) return false;
     sprite.SetPicture(portrait.m_frame);
     sprite.SetScale(portrait.m_nScale);
     return true;
 }
 
-bool ShowPortrait(platform::Sprite& sprite, int32_t headId, rules::FRAMETYPE type) {
-    return ShowPortrait(sprite, model::FindModel<model::RangerManager>().GetPortraitFrame(headId, type));
+bool ShowPortrait(Sprite& sprite, int32_t headId, rules::FRAMETYPE type) {
+    return ShowPortrait(sprite, FindModel<RangerManager>().GetPortraitFrame(headId, type));
 }
 
-bool ShowProfession(platform::Sprite& sprite, rules::PROFESSION profession) {
-    const platform::Picture icon = model::RangerManager::GetProfession(profession);
+bool ShowProfession(Sprite& sprite, rules::PROFESSION profession) {
+    const Picture icon = RangerManager::GetProfession(profession);
     return icon && sprite.SetPicture(icon);
 }
 
@@ -48,22 +39,22 @@ std::string ModelSheet(int32_t modelId) {
     return fmt::format("animations/{}/animation.plist", modelId);
 }
 
-bool PlayStanding(platform::Sprite& sprite, int32_t modelId) {
+bool PlayStanding(Sprite& sprite, int32_t modelId) {
     sprite.StopAllActions();
     sprite.SetScale(MODEL_SCALE);
-    const platform::AnimationPtr standing = platform::FindAnimation(fmt::format("{}/CombatStand", modelId));
+    const AnimationPtr standing = FindAnimation(fmt::format("{}/CombatStand", modelId));
     if (!standing || standing->frames.empty()) {
-        sprite.SetPicture(platform::Picture());
+        sprite.SetPicture(Picture());
         return false;
     }
     sprite.SetPicture(standing->frames.front().picture);
-    sprite.Run(platform::RepeatForever(platform::Animate(standing)));
+    sprite.Run(RepeatForever(Animate(standing)));
     return true;
 }
 
-platform::SpritePtr StandingModel(int32_t modelId) {
-    auto sprite = std::make_shared<platform::Sprite>();
-    platform::LoadSheet(ModelSheet(modelId));
+SpritePtr StandingModel(int32_t modelId) {
+    auto sprite = std::make_shared<Sprite>();
+    LoadSheet(ModelSheet(modelId));
     PlayStanding(*sprite, modelId);
     return sprite;
 }

@@ -1,0 +1,16 @@
+#include "view/ranger/swipe.h"
+
+namespace view::ranger {
+
+TouchHandler SwipeHandler(std::function<void(double distance)> moved, std::function<void(SWITCH)> ended) {
+    const auto direction = [](const Touch& touch) {
+        const double distance = touch.position.x - touch.start.x;
+        if (distance > 0 && touch.Delta().x > 0) return SWITCH::RIGHT;
+        return distance < 0 && touch.Delta().x < 0 ? SWITCH::LEFT : SWITCH::NONE;
+    };
+    return {.moved = [moved](const Touch& touch) { moved(touch.position.x - touch.start.x); },
+            .ended = [ended, direction](const Touch& touch) { ended(direction(touch)); },
+            .cancelled = [ended](const Touch&) { ended(SWITCH::NONE); }};
+}
+
+}  // namespace view::ranger
