@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "message/lineup.h"
+#include "model/player/player_manager.h"
 #include "model/ranger/ranger_manager.h"
 
 namespace model {
@@ -43,8 +44,8 @@ bool LineupManager::IsRangerAttend(int64_t rangerId, int32_t lineupMask) const {
 }
 
 bool LineupManager::IsPosOpen(int32_t pos) const {
-    const auto& rangers = FindModel<RangerManager>().m_tRangerMap;
-    return !rangers.empty() && IsPosOpenByLevel(pos, rangers.begin()->second->m_nLevel);
+    const auto& player = FindModel<PlayerManager>().m_PlyInfo;
+    return player && IsPosOpenByLevel(pos, player->m_nLevel);
 }
 
 bool LineupManager::GetIsRedDot() const {

@@ -2,6 +2,7 @@
 
 #include "base/lookup.h"
 #include "server/features/army_tables.h"
+#include "server/features/legion.h"
 #include "server/features/rangers.h"
 
 namespace server {
@@ -32,7 +33,7 @@ void Lineups::Save(const message::MsgDoSaveLineup& request) {
 
 // Whoever stood there takes the ranger's old position, or leaves the lineup when the ranger had none.
 void Lineups::PutOn(int64_t rangerId, int32_t pos) {
-    const int32_t level = Get<Rangers>().Owned().begin()->second.m_level;
+    const int32_t level = Get<Legion>().Level();
     Check(Table(rules::LoadLineupTemplates).IsPosOpenByLevel(pos, level), POSITION_CLOSED);
     const int64_t displaced = base::ValueOr(m_lineup, pos);
     for (auto& [other, id] : m_lineup)
