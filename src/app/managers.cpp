@@ -1,5 +1,6 @@
 #include "app/tables.h"
 #include "model/buff/buff_manager.h"
+#include "model/chapter/chapter_manager.h"
 #include "model/combat/combat_manager.h"
 #include "model/connect/connect_manager.h"
 #include "model/connect/login_manager.h"
@@ -8,13 +9,11 @@
 #include "model/currency/energy_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/kungfu/kungfu_manager.h"
+#include "model/lineup/lineup_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/vip/vip_manager.h"
-#include "model/kungfu/kungfu_manager.h"
-#include "model/lineup/lineup_manager.h"
-#include "model/ranger/ranger_manager.h"
 
 namespace app {
 namespace {
@@ -35,6 +34,7 @@ void CreateManagers(model::Registry& registry) {
     Create<PlayerManager>(registry);
     Create<PlayerParamManager>(registry);
     Create<CombatManager>(registry);
+    Create<ChapterManager>(registry);
     Create<RangerManager>(registry);
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);

@@ -1,11 +1,12 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
-#include "server/features/lineups.h"
-#include "server/features/rangers.h"
-#include "server/features/skills.h"
+#include "server/features/campaign.h"
 #include "server/features/guides.h"
 #include "server/features/legion.h"
+#include "server/features/lineups.h"
 #include "server/features/player_params.h"
+#include "server/features/rangers.h"
+#include "server/features/skills.h"
 #include "server/features/wallet.h"
 
 namespace server {
@@ -19,11 +20,14 @@ FeatureTable GameFeatures() {
         Row<Wallet>("wallet"),
 
         // The army: rangers, skills, then the lineups that name them.
-        Row<Rangers>("rangers"), Row<Skills>("skills"), Row<Lineups>("lineups"),
+        Row<Rangers>("rangers"),
+        Row<Skills>("skills"),
+        Row<Lineups>("lineups"),
 
         // The backpack.
 
         // The campaign and its battles.
+        Row<Campaign>("campaign"),
 
         // Everything else.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/number.h"
 #include "model/currency/currency_manager.h"
 #include "model/vip/vip_manager.h"
 
