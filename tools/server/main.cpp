@@ -19,12 +19,19 @@ cxxopts::Options Describe() {
     add("content", "the content pack", value<std::string>()->default_value(base::DefaultContentDir()), "DIR");
     add("data", "where accounts and players are saved", value<std::string>(), "DIR");
     add("profile", "what a new account starts as", value<std::string>()->default_value("new"), "new|veteran");
-    add("centre-port", "0 takes a free one", value<uint16_t>()->default_value("7380"), "PORT");
-    add("game-port", "0 takes a free one", value<uint16_t>()->default_value("7381"), "PORT");
+    add("centre-port", "0 takes a free one", value<std::string>()->default_value("7380"), "PORT");
+    add("game-port", "0 takes a free one", value<std::string>()->default_value("7381"), "PORT");
     add("seed", "of drops, draws and battles (default: the time)", value<int64_t>(), "N");
     add("quiet", "print only errors");
     add("h,help", "print this help");
     return options;
+}
+
+uint16_t ReadPort(const cxxopts::ParseResult& given, const std::string& option) {
+    const auto& text = given[option].as<std::string>();
+    const auto port = base::ParsePort(text);
+    if (!port && text != "0") base::Raise("--{} is a number from 0 to 65535, not {}", option, text);
+    return port.value_or(0);
 }
 
 server::StandInOptions Read(const cxxopts::ParseResult& given) {
@@ -37,8 +44,8 @@ server::StandInOptions Read(const cxxopts::ParseResult& given) {
     options.m_data =
         given.count("data") ? given["data"].as<std::string>() : base::UserDataDir("tripod-server").string();
     options.m_profile = *profile;
-    options.m_centrePort = given["centre-port"].as<uint16_t>();
-    options.m_gamePort = given["game-port"].as<uint16_t>();
+    options.m_centrePort = ReadPort(given, "centre-port");
+    options.m_gamePort = ReadPort(given, "game-port");
     options.m_seed = given.count("seed") ? given["seed"].as<int64_t>() : options.m_now();
     return options;
 }
