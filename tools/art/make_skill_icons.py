@@ -1,4 +1,4 @@
-"""An icon for each skill of config/kungfu.xml: the opening of its name on a ground that tells its kind."""
+"""An icon for each skill of config/kungfu.xml: its name on a ground that tells its kind."""
 import math
 import sys
 import xml.etree.ElementTree as ET
@@ -28,9 +28,9 @@ def rays(count):
 
 
 def name_block(name):
-    """Four characters stand as on a seal, two or three as their first alone."""
+    """Four characters stand as on a seal, fewer in one line."""
     if len(name) < 4:
-        return [word(name[0], MIDDLE, MIDDLE, 44, CREAM, INK)]
+        return [word(name, MIDDLE, MIDDLE, 60 / len(name), CREAM, INK, 1.5)]
     return [word(name[:2], MIDDLE, 28, 24, CREAM, INK, 1.5), word(name[2:4], MIDDLE, 52, 24, CREAM, INK, 1.5)]
 
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/script_error.h"
 #include "rules/combat/action.h"
 #include "rules/combat/buff_triggers.h"
 #include "rules/combat/combat_field.h"
@@ -80,7 +81,7 @@ void RoundLoop::NextRound() {
     InitActionList(m_field);
     if (m_field.m_CombatPlayer) m_field.m_CombatPlayer->UpdateRound(m_field.m_nRound);
     for (auto* team : m_field.Teams()) CleanSuperCold(*team);
-    TrigBothTeams(m_field, BUFF_TRIG::TRIG_BEFORE_BIG_ROUND);
+    TrigRoundMoment(BUFF_TRIG::TRIG_BEFORE_BIG_ROUND);
     NextGroup();
 }
 
@@ -104,8 +105,16 @@ void RoundLoop::NextGroup() {
 
 void RoundLoop::MoveOn() {
     if (!m_field.m_tActionList.empty()) return NextGroup();
-    TrigBothTeams(m_field, BUFF_TRIG::TRIG_AFTER_BIG_ROUND);
+    TrigRoundMoment(BUFF_TRIG::TRIG_AFTER_BIG_ROUND);
     NextRound();
+}
+
+void RoundLoop::TrigRoundMoment(BUFF_TRIG moment) {
+    // The battle screen has no exit, so a faulty buff must not keep its rounds from passing.
+    if (m_bShowing)
+        base::Protected([&] { TrigBothTeams(m_field, moment); });
+    else
+        TrigBothTeams(m_field, moment);
 }
 
 void RoundLoop::StartDueActions() {

@@ -49,6 +49,7 @@ private:
     void NextRound();
     void NextGroup();
     void MoveOn();
+    void TrigRoundMoment(BUFF_TRIG moment);
     void StartDueActions();
     void DropEndedActions();
     void CheckGroupEnd();

@@ -21,6 +21,7 @@ struct FakePresenter : CombatPresenter {
 class CombatManagerTest : public testing::Test {
 protected:
     CombatManagerTest() {
+        m_game.Login();
         m_game.HoldRequests();
         Registry::Instance().Plug<CombatPresenter>(m_presenter);
     }
@@ -85,15 +86,15 @@ TEST_F(CombatManagerTest, AComputedBattleIsReportedOnceAndItsReplayAnnouncesThat
 TEST_F(CombatManagerTest, AReportIsRepeatedAtEachLoginUntilItIsAnsweredOrOutdated) {
     Push(PLAY_TYPE::MANUAL_PLAY);
     Step(10);
-    m_combat.OnPlayerLogin();
+    m_game.Receive(Ack<MSG_TAG::PLAYER_LOGIN>{});
     EXPECT_EQ(Reports(), 2u);
     m_game.Receive(MsgAckCombatEnd{});
-    m_combat.OnPlayerLogin();
+    m_game.Receive(Ack<MSG_TAG::PLAYER_LOGIN>{});
     EXPECT_EQ(Reports(), 2u);
 
     Push(PLAY_TYPE::AUTO_RECORD);
     Push(PLAY_TYPE::MANUAL_PLAY);
-    m_combat.OnPlayerLogin();
+    m_game.Receive(Ack<MSG_TAG::PLAYER_LOGIN>{});
     EXPECT_EQ(Reports(), 3u);
 }
 

@@ -1,3 +1,4 @@
+#include "base/script_error.h"
 #include "rules/combat/action.h"
 #include "rules/combat/battle.h"
 
@@ -66,6 +67,24 @@ TEST(CombatField, WhatFollowsTheEndComesASecondLater) {
         EXPECT_EQ(battle.m_told, "");
         battle.Step(200);
         EXPECT_EQ(battle.m_told, expected);
+    }
+}
+
+TEST(CombatField, ABuffThatLaysItselfFailsAComputedBattleButCannotStallAShownOne) {
+    for (const auto moment : {TRIG_BEFORE_FIELD, TRIG_BEFORE_BIG_ROUND, TRIG_AFTER_BIG_ROUND}) {
+        const auto buffs =
+            BuffWith(1, fmt::format(R"(type="63" param="2" trig="{}" round="-1")", static_cast<int>(moment))) +
+            BuffWith(2, R"(type="63" param="2" trig="1" round="1")");
+        const std::vector<Fighter> fighters = {{.id = 1, .buffs = {1}}, {.id = 11, .hp = 150}};
+        EXPECT_THROW(Battle(buffs).Start(fighters, AUTO_RECORD), base::ScriptError);
+
+        int errors = 0;
+        const base::ScriptErrorHandler handler([&](const base::ScriptError&) { ++errors; });
+        Battle shown(buffs);
+        shown.Start(fighters);
+        shown.PlayOut();
+        EXPECT_EQ(shown.m_told, "report 1 2;");
+        EXPECT_GT(errors, 0);
     }
 }
 
