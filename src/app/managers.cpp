@@ -36,15 +36,13 @@ void CreateManagers(model::Registry& registry) {
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
     Create<RangerManager>(registry);
+    Create<LineupManager>(registry);
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
     Create<GuideManager>(registry);
     Create<VipManager>(registry);
     Create<EnergyManager>(registry);
     Create<BuffManager>(registry);
-    Create<RangerManager>(registry);
-    Create<LineupManager>(registry);
-    Create<KungfuManager>(registry);
 }
 
 }  // namespace app
