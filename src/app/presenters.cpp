@@ -1,4 +1,5 @@
 #include "app/tables.h"
+#include "view/combat/combat_player.h"
 #include "view/core/scene_presenter.h"
 #include "view/login/login_main_view.h"
 
@@ -7,6 +8,7 @@ namespace app {
 void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::Presenter>(std::make_shared<view::ScenePresenter>());
     registry.Plug<model::LoginPresenter>(std::make_shared<view::login::CurrentLoginScreen>());
+    registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
 }
 
 }  // namespace app

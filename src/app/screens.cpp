@@ -1,4 +1,5 @@
 #include "app/tables.h"
+#include "view/combat/combat_screen.h"
 #include "view/core/view_manager.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -12,6 +13,7 @@ void BindScreens(view::ViewManager& views) {
     using enum NOTIFY_TAG;
     views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
 }
 

@@ -107,7 +107,7 @@ void Label::Draw(Canvas& canvas) const {
                                                                     : spare;
     const double left = (ContentSize().width - lines.width) * LeadingShare(m_align) - m_block->Margin();
     const double top = ContentSize().height - above + m_block->Margin();
-    canvas.Draw(m_texture, {left, top - painted.height, painted.width, painted.height});
+    canvas.Draw(m_texture, {left, top - painted.height, painted.width, painted.height}, kWhite, m_blend);
 }
 
 double TextWidth(std::u32string_view text, const TextStyle& style) {

@@ -32,6 +32,7 @@ public:
     void SetVerticalAlign(VerticalAlign align) { m_verticalAlign = align; }
     // Shrinks the type when the text would be wider; 0 never does.
     void SetFitWidth(double width);
+    void SetBlend(Blend blend) { m_blend = blend; }
 
 protected:
     void Draw(Canvas& canvas) const override;
@@ -43,6 +44,7 @@ private:
     TextStyle m_style;
     Size m_box;
     double m_fitWidth = 0;
+    Blend m_blend = Blend::Normal;
     Align m_align = Align::Center;
     VerticalAlign m_verticalAlign = VerticalAlign::Center;
     std::shared_ptr<const TextBlock> m_block;

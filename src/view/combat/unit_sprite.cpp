@@ -1,0 +1,153 @@
+#include "view/combat/unit_sprite.h"
+
+#include "rules/combat/grid.h"
+#include "view/combat/unit_overlay.h"
+#include "view/ranger/ranger_looks.h"
+
+namespace view::combat {
+namespace {
+
+constexpr double UNIT_SCALE = 8.0 / 6;
+constexpr double LOOP_EFFECT_SCALE = 1.6;
+constexpr double HIT_EFFECT_SCALE = 2.4;
+constexpr int32_t SUPER_READY_EFFECT = 90001;
+
+// In the order of ANIMA_TYPE.
+constexpr std::array ANIMATION_NAMES{"Action", "Attack", "BeHit", "CritHit", "Evasion",
+                                     "Parry",  "Mained", "Move",  "Stand",   "Victory"};
+
+Action FlashRed(double duration) {
+    return Sequence(TintTo(TICK, {255, 0, 0}), TintTo(std::max(duration - TICK, 0.0) * 0.4, kWhite));
+}
+
+}  // namespace
+
+VCombatUnit::VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfig& config)
+    : m_tInfo(unit), m_nCurPos(unit.GetPosWithTeam()), m_nodeCost(Add<VCost>(*this, config)) {
+    const bool defends = unit.Side() == rules::TEAM_TYPE::DEFENCE;
+    SetCascadeOpacity(true);
+    m_sprUnit->SetScale(UNIT_SCALE);
+    m_sprUnit->SetFlipX(defends);
+    m_sprSFX->SetVisible(false);
+    m_sprSFX->SetFlipX(!defends);
+    m_nodeLoopSFX->SetScale(LOOP_EFFECT_SCALE);
+    if (!defends) m_nodeLoopSFX->SetScaleX(-LOOP_EFFECT_SCALE);
+    m_nodeCost->SetPosition(0, 40);
+    AnimationCache();
+}
+
+int VCombatUnit::ZOfSlot(int32_t slot) {
+    return rules::GRID_COLUMNS - rules::GetXFromPos(slot);
+}
+
+void VCombatUnit::AnimationCache() {
+    if (!m_tInfo.m_unitTmpl) {
+        base::Log("can't find unit template:{}", m_tInfo.m_nID);
+        return LoadEffectSheets();
+    }
+    AnsycLoadObject::AddAnimationsAsync(*this, ranger::ModelSheet(m_tInfo.m_unitTmpl->m_nModelID),
+                                        [this] { LoadEffectSheets(); });
+}
+
+void VCombatUnit::LoadEffectSheets() {
+    for (const EFFECT_TYPE type : {EFFECT_TYPE::NORMAL_HIT, EFFECT_TYPE::SKILL_HIT}) {
+        if (EffectId(type) <= 0) continue;
+        ++m_nPendingSheets;
+        AnsycLoadObject::AddAnimationsAsync(*this, EffectSheet(EffectId(type)), [this] {
+            --m_nPendingSheets;
+            CheckLoaded();
+        });
+    }
+    CheckLoaded();
+}
+
+void VCombatUnit::CheckLoaded() {
+    if (m_nPendingSheets > 0) return;
+    m_bLoadComp = true;
+    PlayRepeatAnimation();
+}
+
+int32_t VCombatUnit::EffectId(EFFECT_TYPE type) const {
+    const rules::Kungfu* skill = type == EFFECT_TYPE::SKILL_HIT ? m_tInfo.GetSuperTrick() : m_tInfo.GetPlainKungfu();
+    return skill ? skill->m_tmpl->m_nEffectID : 0;
+}
+
+AnimationPtr VCombatUnit::GetAnimationFromeCache(ANIMA_TYPE type) const {
+    const auto* name = base::At(ANIMATION_NAMES, static_cast<int>(type));
+    if (!name || !m_tInfo.m_unitTmpl) return nullptr;
+    return FindAnimation(fmt::format("{}/Combat{}", m_tInfo.m_unitTmpl->m_nModelID, *name));
+}
+
+Action VCombatUnit::GetAnimation(ANIMA_TYPE type) const {
+    const AnimationPtr animation = GetAnimationFromeCache(type);
+    if (!animation) {
+        base::Log("unit {} has no animation {}", m_tInfo.m_nID, static_cast<int>(type));
+        return {};
+    }
+    const Action once = Animate(animation);
+    const double duration = once.Duration();
+    switch (type) {
+        case ANIMA_TYPE::STAND: return RepeatForever(once);
+        case ANIMA_TYPE::HIT:
+        case ANIMA_TYPE::CRITHIT: return Spawn(once, FlashRed(duration));
+        case ANIMA_TYPE::DODGE: return Spawn(once, Sequence(FadeOut(duration / 2), FadeIn(duration / 2)));
+        default: return once;
+    }
+}
+
+Action VCombatUnit::GetHitEffect(EFFECT_TYPE type) const {
+    const AnimationPtr animation = FindAnimation(EffectName(EffectId(type)));
+    if (!animation) base::Log("Can't find effect id :{}", EffectId(type));
+    return Sequence(ScaleTo(0, HIT_EFFECT_SCALE), Animate(animation));
+}
+
+SpritePtr VCombatUnit::AddEffectSprite() {
+    const auto effect = Add<Sprite>();
+    effect->SetScale(m_sprSFX->ScaleX());
+    effect->SetFlipX(m_sprSFX->IsFlippedX());
+    return effect;
+}
+
+void VCombatUnit::PlayRepeatAnimation() {
+    if (!IsVisible() || !m_tInfo.Alive()) return;
+    m_sprUnit->StopAction(REPEAT);
+    m_sprUnit->Run(GetAnimation(ANIMA_TYPE::STAND), REPEAT);
+}
+
+void VCombatUnit::ShowMoveFrame() {
+    m_sprUnit->StopAction(REPEAT);
+    if (!m_tInfo.m_unitTmpl) return;
+    if (const Picture frame = LoadPicture(fmt::format("{}/CombatMove0001", m_tInfo.m_unitTmpl->m_nModelID)))
+        m_sprUnit->SetPicture(frame);
+}
+
+void VCombatUnit::CheckDead() {
+    const Action fall = GetAnimation(ANIMA_TYPE::DIE);
+    m_sprUnit->StopAction(REPEAT);
+    m_sprUnit->Run(Sequence(Spawn(fall, FadeOut(fall.Duration())), Call([this] { SetVisible(false); })));
+    AddNotification(NOTIFY_TAG::VCOMBAT_UNIT_DIE, m_tInfo.m_nHP);
+}
+
+void VCombatUnit::ReadySuper(bool ready) {
+    if (ready) {
+        ShowLoopEffect(SUPER_READY_EFFECT);
+    } else {
+        RemoveLoopEffect(SUPER_READY_EFFECT);
+    }
+}
+
+void VCombatUnit::ShowLoopEffect(int32_t effectId) {
+    base::Protected([&] { LoadSheet(EffectSheet(effectId)); });
+    const AnimationPtr animation = FindAnimation(EffectName(effectId));
+    if (!animation) return base::Log("Can't find effect id :{}", effectId);
+    RemoveLoopEffect(effectId);
+    const auto loop = m_nodeLoopSFX->Add<Sprite>();
+    loop->SetTag(effectId);
+    loop->Run(RepeatForever(Animate(animation)));
+}
+
+void VCombatUnit::PlayCost(const rules::Cost& cost) {
+    m_nodeCost->AddCost(cost);
+}
+
+}  // namespace view::combat
