@@ -1,0 +1,154 @@
+#include "view/mainmenu/main_menu.h"
+
+#include "model/core/sync_timer.h"
+#include "model/currency/currency_manager.h"
+#include "model/currency/energy_manager.h"
+#include "model/lineup/lineup_manager.h"
+#include "model/player/player_manager.h"
+#include "model/player/player_param_manager.h"
+#include "model/vip/vip_manager.h"
+#include "view/common/currency_bar.h"
+#include "view/mainmenu/main_node.h"
+#include "view/mainmenu/ways_out.h"
+#include "view/ranger/ranger_looks.h"
+
+namespace view::mainmenu {
+namespace {
+
+void OnBtnBottomClick(int tag) {
+    using enum NOTIFY_TAG;
+    switch (tag) {
+        case 1: return LeaveFor(PLAYER_MAINMENU_SETUP);
+        case 2: return ToastNotOpen();  // friends
+        case 3: return LeaveFor(MALL_MALL_OPEN);
+        case 4: return LeaveIfOpen(MGR_TAG::LINEUP, LINEUP_MAINVIEW_OPEN);
+        case 5: return LeaveIfOpen(MGR_TAG::RANGER, RANGER_LISTVIEW_OPEN);
+        case 6: return LeaveFor(BACKPACK_OPEN);
+        case 7: return LeaveIfOpen(MGR_TAG::EQUIPMENT, SMITHY_MAIN_OPEN);
+    }
+}
+
+void OnBtnTopClick(int tag) {
+    using enum NOTIFY_TAG;
+    switch (tag) {
+        case 1: return LeaveFor(ACHIEVEMENT_OPEN);
+        case 2: return LeaveFor(ACTIVITY_MAINVIEW_OPEN);
+        case 3: return LeaveFor(MAIL_MAIN_OPEN);
+    }
+}
+
+bool ListHasNews() {
+    return FindModel<LineupManager>().GetIsRedDot();
+}
+
+}  // namespace
+
+NodePtr VMainMenu::create() {
+    BindButtons();
+    LoadSheet("view/mainmenu/mainmenu_1.plist");
+    NodePtr root = LoadLayout("ccb/mainmenu.ccbi");
+    m_menuList->SetVisible(false);
+    m_annoubg->SetVisible(false);
+    m_countdown->SetVisible(false);
+    m_countdown->SetUpdate([this](double) { OnTick(); });
+
+    m_town = std::make_shared<VMainNode>();
+    m_town->SetContentSize(VMainNode::SIZE);
+    m_layerScroll->SetContainer(m_town);
+    m_layerScroll->SetBounces(false);
+
+    UpdateInfo();
+    OnUpdateBtnState();
+    updateReddot();
+    Listen(NOTIFY_TAG::PLAYER_MAINMENU_UPDATE, [this] { UpdateInfo(); });
+    Listen(NOTIFY_TAG::CURRENCY_UPDATE, [this] { OnUpdateLabel(); });
+    Listen(NOTIFY_TAG::PLAYERPARAM_UPDATE, [this] { OnUpdateBtnState(); });
+    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { updateReddot(); });
+    Listen(NOTIFY_TAG::MAIL_MAIN_TALK, [this] { ShowTalk(curNotifyParam().FindInt(1) == 0); });
+    return root;
+}
+
+void VMainMenu::clear() {
+    m_town->StopListening();
+}
+
+void VMainMenu::BindButtons() {
+    On("OnBtnBottomClick", OnBtnBottomClick);
+    On("OnBtnTopClick", OnBtnTopClick);
+    On("OnBattle", [] { LeaveFor(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP); });
+    On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
+    On("OnExpansion", [this] { OnExpansion(); });
+    On("OnExpansionEnd", [this] { OnExpansionEnd(); });
+    On("OnCollapse", [this] { Play("retracted"); });
+    On("OnCollapseEnd", [this] { OnCollapseEnd(); });
+}
+
+void VMainMenu::OnExpansion() {
+    Play("expansion");
+    m_menuList->SetVisible(true);
+}
+
+void VMainMenu::OnExpansionEnd() {
+    m_btnExpansion->SetVisible(false);
+    m_btCollapse->SetVisible(true);
+    m_expdot->SetVisible(false);
+}
+
+void VMainMenu::OnCollapseEnd() {
+    m_btCollapse->SetVisible(false);
+    m_btnExpansion->SetVisible(true);
+    m_menuList->SetVisible(false);
+    m_expdot->SetVisible(ListHasNews());
+}
+
+void VMainMenu::ShowTalk(bool isShown) {
+    Play(isShown ? "collapse" : "expand");
+    if (isShown && m_btCollapse->IsVisible()) Play("retracted");
+}
+
+void VMainMenu::UpdateInfo() {
+    const auto& player = FindModel<PlayerManager>();
+    const rules::PlayerInfo info = player.Info();
+    ranger::ShowPortrait(*m_sprHead, info.m_nHeadID);
+    m_labelName->SetText(info.m_sName);
+    m_labelLevel->SetNumber(info.m_nLevel);
+    m_barExp->SetPercent(player.m_tLvlUpTmpl.ExpPercent(info.m_nLevel, info.m_nExp));
+
+    const int32_t vipLevel = FindModel<VipManager>().GetVipLevel();
+    m_bg_vipg->SetVisible(vipLevel == 0);
+    m_bg_vipn->SetVisible(vipLevel != 0);
+    m_labelVIP->SetNumber(vipLevel);
+    OnUpdateLabel();
+}
+
+void VMainMenu::OnUpdateLabel() {
+    ShowCurrencies(*m_nodeSprMoney, *m_nodeLabelMoney);
+    ShowCurrencyIcon(*m_energyico, CURRENCY_TYPE::ENERGY);
+    m_energy->SetText(FindModel<CurrencyManager>().GetCurrencyText(CURRENCY_TYPE::ENERGY));
+}
+
+void VMainMenu::OnUpdateBtnState() {
+    m_btnBuyToken->SetVisible(EnergyManager::CanBuyEnergy());
+}
+
+// The wait for the next point of energy, without its hours. Once energy is full it stays away until the next opening.
+void VMainMenu::OnTick() {
+    const auto& currencies = FindModel<CurrencyManager>();
+    const bool isFull = currencies.GetCurrency(CURRENCY_TYPE::ENERGY) >= currencies.EnergyCap();
+    const int64_t due = FindModel<PlayerParamManager>().GetParamLong(rules::NEXT_ENERGY_TIME);
+    const int64_t now = GetServerTime();
+    if (due > now) {
+        const uint64_t remaining = static_cast<uint64_t>(due) - static_cast<uint64_t>(now);
+        const std::string text = fmt::format("{:02}:{:02}", remaining % 3600 / 60, remaining % 60);
+        if (text != m_countdown->Text()) m_countdown->SetText(text);
+    }
+    m_countdown->SetVisible(due > now && !isFull);
+    if (isFull) m_countdown->ClearUpdate();
+}
+
+void VMainMenu::updateReddot() {
+    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
+    m_expdot->SetVisible(ListHasNews());
+}
+
+}  // namespace view::mainmenu

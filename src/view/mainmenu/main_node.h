@@ -1,0 +1,33 @@
+// The town behind the main screen's menus: a wide picture whose buildings lead to features. Its host scrolls it.
+#pragma once
+
+#include "view/core/widget.h"
+
+namespace view::mainmenu {
+
+class VMainNode : public Widget {
+public:
+    static constexpr Size SIZE{1532, 640};
+
+    VMainNode();
+
+private:
+    void StartFigures();
+    void DrawLocks();
+
+    void HearTouches();
+    SpritePtr BuildingAt(Point world) const;
+    void Select(SpritePtr building);
+    void OnTouchEnded(const Touch& touch);
+
+    SpritePtr m_curSelected;
+
+    OUTLET(Layer, m_BuildingLayer);
+    OUTLET(Node, m_people1);
+    OUTLET(Node, m_people2);
+    OUTLET(Node, m_people3);
+    OUTLET(Node, m_people3left);
+    OUTLET(Node, m_people3right);
+};
+
+}  // namespace view::mainmenu
