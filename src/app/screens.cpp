@@ -4,6 +4,7 @@
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
+    views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
 }
 

@@ -50,7 +50,7 @@ Lock LockOf(Building building) {
     }
 }
 
-void Enter(Building building) {
+void OpenBuilding(Building building) {
     if (LockOf(building)) return ToastNotOpen();
     switch (building) {
         case Building::Recruitment: return LeaveFor(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);

@@ -16,6 +16,6 @@ inline constexpr int BUILDING_COUNT = 6;
 std::optional<std::vector<std::string>> LockOf(Building building);
 
 // Reads the gate anew, so a building may open although it was drawn locked.
-void Enter(Building building);
+void OpenBuilding(Building building);
 
 }  // namespace view::mainmenu

@@ -18,7 +18,8 @@ void ShowFigure(Node& holder, int modelId) {
     LoadSheet(ranger::ModelSheet(modelId));
     holder.RemoveAllChildren();
     const SpritePtr figure = holder.Add<Sprite>();
-    if (const auto moves = FindAnimation(fmt::format("{}/menumodel", modelId))) figure->Run(RepeatForever(Animate(moves)));
+    if (const auto moves = FindAnimation(fmt::format("{}/menumodel", modelId)))
+        figure->Run(RepeatForever(Animate(moves)));
 }
 
 void ShowBadge(const Node& building, const std::vector<std::string>& texts) {
@@ -100,7 +101,7 @@ void VMainNode::OnTouchEnded(const Touch& touch) {
     const SpritePtr building = m_curSelected;
     Select(nullptr);
     const bool wasDrag = std::abs(touch.position.x - touch.start.x) > kTapSlack;
-    if (building && !wasDrag) Enter(Building(building->Tag()));
+    if (building && !wasDrag) OpenBuilding(Building(building->Tag()));
 }
 
 }  // namespace view::mainmenu

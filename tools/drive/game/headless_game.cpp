@@ -37,9 +37,6 @@ void HeadlessGame::Login() {
     Wait("OnStart");
     Tap("OnStart");
     WaitUntil([] { return !view::CurScene().ChildByTag(view::VWaiting::TAG); }, "the account login");
-    if (!std::ranges::count(view::Views().Bindings(), common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN,
-                            &view::ViewManager::Binding::m_openType))
-        return;
     WaitUntil([this] { return Screen() != "VLoginMainView"; }, "the screen after the login");
     Step(2);
 }
