@@ -14,6 +14,9 @@ option(TRIPOD_SANITIZE "Build with ASan and UBSan" OFF)
 if(TRIPOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # Once it inlines, g++ 12 sees both in sound uses of std::string and std::variant.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overflow)
 endif()
 
 find_program(CCACHE ccache)
