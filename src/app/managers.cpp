@@ -8,6 +8,10 @@
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
 #include "model/guide/guide_manager.h"
+#include "model/item/equipment_manager.h"
+#include "model/item/item_ctrl_manager.h"
+#include "model/item/item_manager.h"
+#include "model/item/treasure_manager.h"
 #include "model/kungfu/kungfu_manager.h"
 #include "model/lineup/lineup_manager.h"
 #include "model/player/player_manager.h"
@@ -37,6 +41,10 @@ void CreateManagers(model::Registry& registry) {
     Create<ChapterManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
+    Create<ItemManager>(registry);
+    Create<EquipmentManager>(registry);
+    Create<ItemCtrlManager>(registry);
+    Create<TreasureManager>(registry);
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
     Create<GuideManager>(registry);

@@ -1,5 +1,6 @@
 #include "app/tables.h"
 #include "view/combat/combat_screen.h"
+#include "view/backpack/backpack_main.h"
 #include "view/core/view_manager.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -17,6 +18,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
+    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 
 }  // namespace app

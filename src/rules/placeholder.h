@@ -8,8 +8,7 @@
 namespace rules {
 
 // True as well for no record at all, so that one test guards a list entry and a failed look-up alike.
-template <class Record>
-bool IsPlaceholder(const std::shared_ptr<Record>& entry) {
+bool IsPlaceholder(const auto& entry) {
     return !entry || entry->m_nID == 0;
 }
 

@@ -1,11 +1,15 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
+#include "server/features/armoury.h"
+#include "server/features/backpack.h"
 #include "server/features/campaign.h"
 #include "server/features/guides.h"
+#include "server/features/items.h"
 #include "server/features/legion.h"
 #include "server/features/lineups.h"
 #include "server/features/player_params.h"
 #include "server/features/rangers.h"
+#include "server/features/rewards.h"
 #include "server/features/skills.h"
 #include "server/features/wallet.h"
 
@@ -25,6 +29,10 @@ FeatureTable GameFeatures() {
         Row<Lineups>("lineups"),
 
         // The backpack.
+        Row<Items>("items"),
+        Row<Rewards>("rewards"),
+        Row<Backpack>("backpack"),
+        Row<Armoury>("armoury"),
 
         // The campaign and its battles.
         Row<Campaign>("campaign"),

@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "base/number.h"
 
+#include "model/core/optional_picture.h"
+
 namespace model {
 
 std::string GetAmountText::INFINITE(double amount) {
@@ -22,12 +24,12 @@ void CurrencyManager::InitMsgMap() {
 std::string CurrencyManager::GetCurrencyText(CURRENCY_TYPE nType) const {
     base::Log("currency type : {}", static_cast<int32_t>(nType));
     switch (nType) {
-    case CURRENCY_TYPE::COIN:
-    case CURRENCY_TYPE::GOLD:
-    case CURRENCY_TYPE::SCORE:
-    case CURRENCY_TYPE::PAYMENT: return GetAmountText::INFINITE(GetCurrency(nType));
-    case CURRENCY_TYPE::ENERGY: return GetAmountText::FINITE(GetCurrency(nType), EnergyCap());
-    default: return "unknown";
+        case CURRENCY_TYPE::COIN:
+        case CURRENCY_TYPE::GOLD:
+        case CURRENCY_TYPE::SCORE:
+        case CURRENCY_TYPE::PAYMENT: return GetAmountText::INFINITE(GetCurrency(nType));
+        case CURRENCY_TYPE::ENERGY: return GetAmountText::FINITE(GetCurrency(nType), EnergyCap());
+        default: return "unknown";
     }
 }
 
@@ -40,7 +42,7 @@ CurrencyInfo CurrencyManager::GetCurrencyInfo(CURRENCY_TYPE nType, std::string_v
     if (const auto* tmpl = base::Find(m_tCurrencyTmpl, nType)) info.m_name = tmpl->m_sName;
     const char* folder = iconType == "big" ? "currency_big" : "currency";
     const std::string icon = fmt::format("view/icon/{}/{}.png", folder, static_cast<int32_t>(nType));
-    if (platform::PictureExists(icon)) info.m_icon = platform::LoadPicture(icon);
+    info.m_icon = LoadIfPresent(icon);
     return info;
 }
 

@@ -4,18 +4,11 @@
 
 #include "base/log.h"
 #include "message/ranger.h"
+#include "model/core/optional_picture.h"
 #include "model/kungfu/kungfu_manager.h"
 #include "model/lineup/lineup_manager.h"
-#include "platform/assets/assets.h"
 
 namespace model {
-namespace {
-
-platform::Picture LoadIfPresent(const std::string& path) {
-    return platform::PictureExists(path) ? platform::LoadPicture(path) : platform::Picture();
-}
-
-}  // namespace
 
 RangerManager::RangerManager()
     : RangerTemplates(rules::LoadRangerTemplates(ContentDir())), Portraits(rules::LoadPortraits(ContentDir())) {}

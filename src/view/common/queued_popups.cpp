@@ -1,6 +1,7 @@
 #include "view/common/queued_popups.h"
 
 #include "model/currency/currency_manager.h"
+#include "model/item/item_manager.h"
 #include "view/common/dialogs.h"
 #include "view/common/label_colors.h"
 
@@ -11,6 +12,7 @@ constexpr int kIconTag = 1;
 constexpr int kTextTag = 2;
 
 Picture RewardIcon(int32_t id) {
+    if (const Picture icon = FindModel<ItemManager>().GetItemIcon(id)) return icon;
     return FindModel<CurrencyManager>().GetCurrencyInfo(CURRENCY_TYPE(id), "big").m_icon;
 }
 

@@ -1,0 +1,61 @@
+#include "model/item/drop_manager.h"
+
+#include "model/core/optional_picture.h"
+#include "model/currency/currency_manager.h"
+#include "model/item/item_manager.h"
+#include "rules/ranger/quality_color.h"
+
+namespace model::DropManager {
+namespace {
+
+using common::GetDesc;
+
+DropName InQualityColors(const std::string& name, int32_t quality) {
+    const rules::QualityColor& colors = rules::GetQualityColor(quality);
+    return {name, colors.color, colors.stroke};
+}
+
+CurrencyInfo CurrencyOf(int32_t type) {
+    return FindModel<CurrencyManager>().GetCurrencyInfo(CURRENCY_TYPE{type}, "big");
+}
+
+}  // namespace
+
+DropName GetDropName(DROP_TYPE nType, int32_t nTmpl) {
+    switch (nType) {
+        case DROP_TYPE::ITEM:
+            if (const auto* tmpl = FindModel<ItemManager>().GetItemTmpl(nTmpl))
+                return InQualityColors(tmpl->m_sName, tmpl->m_nQuality);
+            return {GetDesc("没模板的物品" + std::to_string(nTmpl))};
+        case DROP_TYPE::CURRENCY: return {CurrencyOf(nTmpl).m_name.value_or("")};
+        case DROP_TYPE::RANGER_EXP: return {GetDesc("将领经验")};
+        case DROP_TYPE::PLAYER_EXP: return {GetDesc("军团经验")};
+        case DROP_TYPE::RANGER:
+            if (const auto* tmpl = FindModel<RangerManager>().GetRangerTmpl(nTmpl))
+                return InQualityColors(tmpl->m_sName, tmpl->m_nStar);
+            return {GetDesc("没模板的将领")};
+        default: return {GetDesc("掉落类型错误")};
+    }
+}
+
+PortraitFrame GetDropDisFrame(DROP_TYPE nType, int32_t nTmpl) {
+    switch (nType) {
+        case DROP_TYPE::ITEM: return {FindModel<ItemManager>().GetItemIcon(nTmpl)};
+        case DROP_TYPE::CURRENCY: return {CurrencyOf(nTmpl).m_icon};
+        case DROP_TYPE::RANGER_EXP: return {LoadIfPresent("view/icon/currency_big/ranger_exp.png")};
+        case DROP_TYPE::PLAYER_EXP: return {LoadIfPresent("view/icon/currency_big/player_exp.png")};
+        case DROP_TYPE::RANGER: return FindModel<RangerManager>().GetHeadFrameFromTmpl(nTmpl);
+        default: return {};
+    }
+}
+
+std::vector<PopupItemInfo> RewardRows(const rules::Drops& drops) {
+    std::vector<PopupItemInfo> rows;
+    for (const rules::Drop& drop : drops) {
+        const DropName name = GetDropName(drop.m_nType, drop.m_nID);
+        rows.push_back({name.m_name + "*" + std::to_string(drop.m_nAmount), name.m_fill, name.m_stroke, drop.m_nID});
+    }
+    return rows;
+}
+
+}  // namespace model::DropManager
