@@ -118,7 +118,7 @@ TEST(ChapterProgress, StatusesFollowThePushes) {
 TEST(ChapterProgress, CountsClearedStages) {
     ChapterProgress campaign = SmallCampaign();
     campaign.Advance({0x10203, 0x30101});
-    for (const auto [key, cleared] :
+    for (const auto& [key, cleared] :
          {std::pair{0x101, 2}, {0x102, 3}, {0x103, 0}, {0x265, 0}, {0x301, 1}, {0x777, 0}}) {
         EXPECT_EQ(campaign.GetMaxStage(key), cleared) << key;
         EXPECT_EQ(campaign.GetStageByCityKey(key), cleared) << key;

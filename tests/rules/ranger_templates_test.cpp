@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/ranger/portraits.h"
+#include "rules/ranger/quality_color.h"
 #include "support/temp_pack.h"
 
 namespace rules {
@@ -100,6 +101,11 @@ TEST(RangerTemplates, TerrainPowerFollowsEachNibble) {
     EXPECT_EQ(all.GetTerrainPower(ranger, TERRAIN_TYPE::GRASS), 904);
     EXPECT_EQ(all.GetTerrainPower(ranger, TERRAIN_TYPE::MOUNTAIN), 0) << "level 3 has no factor";
     EXPECT_EQ(all.GetTerrainPower(ranger, TERRAIN_TYPE::RIVER), 1206);
+}
+
+TEST(QualityColor, AQualityWithoutARowIsWhite) {
+    EXPECT_EQ(GetQualityColor(5).color, (base::Color{255, 144, 0}));
+    for (const int32_t quality : {0, 6, -1}) EXPECT_EQ(&GetQualityColor(quality), &GetQualityColor(1));
 }
 
 TEST(Portraits, CutFallsBackToTheCornerAndTheWholePicture) {

@@ -2,6 +2,7 @@
 
 #include "harness/game.h"
 #include "message/kungfu.h"
+#include "model/item/item_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "view/core/view.h"
 
@@ -61,6 +62,21 @@ TEST_F(RangerInfoTest, ShowsSkillsUpToTheFirstGapAndColoursActiveRelations) {
     const NodePtr relations = CurScene().Find("m_nameNode");
     EXPECT_EQ(relations->ChildByTag(1)->Tint(), (Color{119, 104, 61})) << "the five tigers lack one";
     EXPECT_EQ(relations->ChildByTag(2)->Tint(), (Color{1, 117, 6}));
+}
+
+TEST_F(RangerInfoTest, EquipmentShowsItsStarsAndATreasureItsNameAlone) {
+    const auto slotsOf = [this](int32_t hero) {
+        const int64_t id = m_ranger->m_nPlayerID * 1000 + hero;
+        const VRangerTotalInfo popup(*FindModel<RangerManager>().GetRanger(id));
+        std::vector<std::string> names;
+        for (const NodePtr& label : popup.Find("m_nodeEquipName")->Children())
+            names.push_back(label->IsVisible() ? static_cast<Label&>(*label).Text() : "hidden");
+        return names;
+    };
+    const auto name = [](int32_t id) { return FindModel<ItemManager>().GetItemTmpl(id)->m_sName; };
+
+    EXPECT_THAT(slotsOf(1), testing::ElementsAre(name(4024) + "+2", name(4063) + "+3", name(5007)));
+    EXPECT_THAT(slotsOf(6), testing::ElementsAre(name(4043) + "+2", name(4073) + "+0", "hidden"));
 }
 
 TEST_F(RangerInfoTest, OpensForRealRangersOnlyAndOutlastsTheScreen) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/core/optional_picture.h"
+#include "model/item/equipment_manager.h"
+#include "model/item/treasure_manager.h"
 #include "model/kungfu/kungfu_manager.h"
 #include "model/ranger/ranger_text.h"
 #include "view/ranger/ranger_looks.h"
@@ -12,13 +15,13 @@ namespace {
 constexpr int SKILL_SLOTS = 4;
 constexpr int SKILL_ICON_TAG = 2;
 constexpr int EQUIP_SLOTS = 3;
+constexpr int TREASURE_SLOT = 3;
 constexpr int RELATION_ROWS = 8;
 constexpr Color ACTIVE_RELATION{1, 117, 6};
 constexpr Color IDLE_RELATION{119, 104, 61};
 
 Picture ItemIcon(int32_t iconId) {
-    const std::string path = fmt::format("view/icon/item/{}.png", iconId);
-    return PictureExists(path) ? LoadPicture(path) : Picture();
+    return LoadIfPresent(fmt::format("view/icon/item/{}.png", iconId));
 }
 
 Label& LabelOf(const Node& parent, int tag) {
@@ -72,21 +75,24 @@ VEquipment::VEquipment(const rules::Ranger& shown) {
         IconOf(slot)->SetVisible(false);
         LabelOf(*m_nodeEquipName, slot).SetVisible(false);
     }
-    (void)shown;
+    for (const auto& piece : base::ValueOr(FindModel<EquipmentManager>().m_tRangerEquip, shown.m_nID))
+        ShowPiece(static_cast<int>(piece->Tmpl().m_nEquipType), piece->Tmpl(), fmt::format("+{}", piece->m_nStar));
+    for (const auto& treasure : base::ValueOr(FindModel<TreasureManager>().m_tRangerTreasure, shown.m_nID))
+        ShowPiece(TREASURE_SLOT, treasure->Tmpl(), "");
 }
 
 SpritePtr VEquipment::IconOf(int slot) const {
     return base::Require(m_nodeEquip->ChildByTag(slot), "equipment slot").ChildByTag<Sprite>(1);
 }
 
-void VEquipment::ShowPiece(int slot, const std::string& name, int32_t quality, int32_t iconId) {
+void VEquipment::ShowPiece(int slot, const rules::ItemTmpl& tmpl, const std::string& suffix) {
     if (slot < 1 || slot > EQUIP_SLOTS) return;
-    if (const Picture icon = ItemIcon(iconId)) {
+    if (const Picture icon = ItemIcon(tmpl.m_nIconID)) {
         IconOf(slot)->SetPicture(icon);
         IconOf(slot)->SetVisible(true);
     }
     Label& label = LabelOf(*m_nodeEquipName, slot);
-    ShowQualityName(label, name, quality);
+    ShowQualityName(label, tmpl.m_sName + suffix, tmpl.m_nQuality);
     label.SetVisible(true);
 }
 

@@ -1,6 +1,7 @@
 // The four pages of the ranger info popup. Each is filled once, from an owned ranger.
 #pragma once
 
+#include "rules/item/item_tmpl.h"
 #include "rules/ranger/ranger.h"
 #include "view/core/widget.h"
 
@@ -35,7 +36,7 @@ public:
     explicit VEquipment(const rules::Ranger& shown);
 
 private:
-    void ShowPiece(int slot, const std::string& name, int32_t quality, int32_t iconId);
+    void ShowPiece(int slot, const rules::ItemTmpl& tmpl, const std::string& suffix);
     SpritePtr IconOf(int slot) const;
 
     OUTLET(Node, m_nodeEquip);
