@@ -1,6 +1,7 @@
 #include "app/tables.h"
-#include "view/combat/combat_screen.h"
 #include "view/backpack/backpack_main.h"
+#include "view/chapter/chapter_view.h"
+#include "view/combat/combat_screen.h"
 #include "view/core/view_manager.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -15,6 +16,7 @@ void BindScreens(view::ViewManager& views) {
     using enum NOTIFY_TAG;
     views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);

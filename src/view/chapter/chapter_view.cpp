@@ -1,0 +1,121 @@
+#include "view/chapter/chapter_view.h"
+
+#include "model/chapter/chapter_manager.h"
+#include "model/guide/guide_manager.h"
+#include "model/lineup/lineup_manager.h"
+#include "view/chapter/city_select.h"
+#include "view/chapter/stage_board.h"
+#include "view/chapter/stage_map.h"
+
+namespace view::chapter {
+namespace {
+
+struct Destination {
+    std::optional<MGR_TAG> m_system;
+    NOTIFY_TAG m_openType;
+};
+
+// By button tag.
+const std::map<int, Destination> DESTINATIONS{
+    {3, {std::nullopt, NOTIFY_TAG::MALL_MALL_OPEN}},
+    {4, {MGR_TAG::LINEUP, NOTIFY_TAG::LINEUP_MAINVIEW_OPEN}},
+    {5, {MGR_TAG::RANGER, NOTIFY_TAG::RANGER_LISTVIEW_OPEN}},
+    {7, {MGR_TAG::EQUIPMENT, NOTIFY_TAG::SMITHY_MAIN_OPEN}},
+};
+
+const rules::CityTmpl& CityToShow(std::optional<int32_t> stageTag) {
+    const auto& chapters = FindModel<ChapterManager>();
+    if (stageTag) {
+        if (const rules::CityTmpl* city = chapters.GetCityTmpl(rules::CityKeyOf(*stageTag))) return *city;
+        base::Log("no city for the stage tag {}", *stageTag);
+    }
+    const auto reached = chapters.GetOpenCities(rules::CITY_TYPE::NORMAL);
+    if (!reached.empty()) return *reached.back();
+    return base::Require(chapters.GetCityTmpl(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 1)), "first city");
+}
+
+}  // namespace
+
+NodePtr VChapter::create() {
+    // Never unloaded: a campaign screen that replaces this one needs the same frames.
+    LoadSheet("view/chapter/chapter_0.plist");
+    LoadSheet("view/chapter/chapter_1.plist");
+
+    const Params params = curNotifyParam();
+    if (params.Count() > 0) m_returnParams = {params.At(1), params.At(2)};
+
+    On("OnSelect", [this] { OnSelect(); });
+    On("OnBtnBottomClick", [this](int tag) { OnBtnBottomClick(tag); });
+    On("OnExpansion", [this] { OnExpansion(); });
+    On("OnExpansionEnd", [this] { OnExpansionEnd(); });
+    On("OnCollapse", [this] { Play("retracted"); });
+    On("OnCollapseEnd", [this] { OnCollapseEnd(); });
+    NodePtr root = LoadLayout("ccb/chapter/chapter.ccbi");
+    m_LayerStageInfo->SetTouchEnabled(false);
+
+    UpdateInfo(params.FindInt(1), params.Bool(3));
+    UpdateRedDots();
+    Listen(NOTIFY_TAG::CHAPTER_UPDATE_VCHAPTER, [this] { UpdateInfo(curNotifyParam().FindInt(1), false); });
+    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { UpdateRedDots(); });
+
+    // Ahead of the stage board, which takes every touch while it is shown.
+    for (const char* menu : {"m_collapseMenu", "m_menuList", "m_selectMenu", "m_buyMenu", "m_titleMenu"}) {
+        Member<Menu>(menu)->SetTouchPriority(SCROLL_PRIORITY - 1);
+    }
+    return root;
+}
+
+void VChapter::UpdateInfo(std::optional<int32_t> stageTag, bool opensSelect) {
+    AddNotification(NOTIFY_TAG::VIEW_GUIDE);
+    const rules::CityTmpl& city = CityToShow(stageTag);
+    nCityKey = city.Key();
+    m_labelCity->SetText(city.m_sName);
+
+    const auto board = std::make_shared<VStageInfo>();
+    m_LayerStageInfo->SetContainer(board);
+    m_FiedlCtrl = std::make_shared<VField>(city, board, opensSelect);
+    m_LayerField->SetContainer(m_FiedlCtrl);
+    m_FiedlCtrl->UpdateContentOffset(*m_LayerField);
+
+    if (opensSelect) OnSelect();
+}
+
+void VChapter::OnSelect() {
+    const rules::CityTmpl& city = CityToShow(rules::MakeStageTag(nCityKey, 1));
+    VChapterSelect::Open(city.m_nType, city.m_nID);
+}
+
+void VChapter::OnBtnBottomClick(int tag) {
+    const Destination* destination = base::Find(DESTINATIONS, tag);
+    if (!destination) return;
+    if (destination->m_system && !FindModel<GuideManager>().IsSystemOpen(*destination->m_system)) {
+        return PopError(GetDesc("该系统尚未开启，敬请期待"));
+    }
+    Views().AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, m_returnParams);
+    AddNotification(destination->m_openType);
+}
+
+void VChapter::OnExpansion() {
+    Play("expansion");
+    m_menuList->SetVisible(true);
+}
+
+void VChapter::OnExpansionEnd() {
+    m_btnExpansion->SetVisible(false);
+    m_btCollapse->SetVisible(true);
+    m_expdot->SetVisible(false);
+}
+
+void VChapter::OnCollapseEnd() {
+    m_btCollapse->SetVisible(false);
+    m_btnExpansion->SetVisible(true);
+    m_menuList->SetVisible(false);
+    m_expdot->SetVisible(FindModel<LineupManager>().GetIsRedDot() || m_ranger->IsVisible());
+}
+
+void VChapter::UpdateRedDots() {
+    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
+    m_expdot->SetVisible(m_lineup->IsVisible() || m_ranger->IsVisible());
+}
+
+}  // namespace view::chapter

@@ -1,0 +1,46 @@
+// The campaign screen: one city's stage map under the stage board, the city-select button and a folding menu.
+#pragma once
+
+#include "rules/chapter/chapter_templates.h"
+#include "view/core/view.h"
+
+namespace view::chapter {
+
+class VField;
+
+// Opened with a stage tag (only its city counts), the show-info flag and the open-select flag, all optional.
+class VChapter : public VBase {
+public:
+    static constexpr std::string_view NAME = "VChapter";
+
+    NodePtr create() override;
+
+    // Shows the tag's city; without a tag, or for an unknown city, the furthest normal city reached.
+    void UpdateInfo(std::optional<int32_t> stageTag, bool opensSelect);
+    void OnSelect();
+    void OnExpansion();
+
+    int32_t nCityKey = 0;
+    std::shared_ptr<VField> m_FiedlCtrl;
+
+private:
+    void OnBtnBottomClick(int tag);
+    void OnExpansionEnd();
+    void OnCollapseEnd();
+    void UpdateRedDots();
+
+    // The first two open parameters; a switch of city in place leaves them as they were.
+    Params m_returnParams;
+
+    OUTLET(Label, m_labelCity);
+    OUTLET(ScrollView, m_LayerField);
+    OUTLET(ScrollView, m_LayerStageInfo);
+    OUTLET(Node, m_menuList);
+    OUTLET(Node, m_btnExpansion);
+    OUTLET(Node, m_btCollapse);
+    OUTLET(Node, m_ranger);
+    OUTLET(Node, m_lineup);
+    OUTLET(Node, m_expdot);
+};
+
+}  // namespace view::chapter

@@ -1,0 +1,124 @@
+#include "view/chapter/star_reward_popup.h"
+
+#include "model/chapter/chapter_manager.h"
+#include "model/item/item_manager.h"
+#include "view/chapter/city_select.h"
+#include "view/common/label_colors.h"
+#include "view/core/view_manager.h"
+
+namespace view::chapter {
+namespace {
+
+// The tags within a tier's row.
+enum RowPart { ICON = 1, STAMP, NAME, CONDITION, COUNT };
+
+constexpr double FRAME = 1.0 / 60;
+constexpr double SECONDS_PER_STAR = 16 * FRAME;
+constexpr double STAMPING_SECONDS = 0.209;
+
+template <typename T = Node>
+T& Part(const Node& parent, int tag) {
+    return base::Require(parent.ChildByTag<T>(tag), "part of the star-reward popup");
+}
+
+void Conceal(Node& node) {
+    node.SetVisible(false);
+    node.SetOpacity(0);
+}
+
+void PopIn(Node& star, int starsBefore) {
+    Conceal(star);
+    star.Run(Sequence(Delay((2 + 13 * starsBefore) * FRAME), Show(), FadeTo(2 * FRAME, 255), ScaleTo(4 * FRAME, 1.3),
+                      Delay(2 * FRAME), ScaleTo(3 * FRAME, 1)));
+}
+
+void SlamDown(Node& stamp, double delay) {
+    Conceal(stamp);
+    stamp.Run(Sequence(ScaleTo(delay, 1.5), Show(), Spawn(FadeTo(0.1, 255), ScaleTo(0.1, 0.97)), Delay(0.099),
+                       ScaleTo(0.01, 1)));
+}
+
+void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
+    const auto& items = FindModel<ItemManager>();
+    if (const Picture icon = items.GetItemIcon(tier.m_nItemId)) Part<Sprite>(row, ICON).SetPicture(icon);
+
+    auto& name = Part<Label>(row, NAME);
+    const auto* item = items.GetItemTmpl(tier.m_nItemId);
+    name.SetText(item ? item->m_sName : "");
+    if (item) SetQualityColors(name, item->m_nQuality, 2);
+
+    Part<Label>(row, CONDITION).SetText(tier.m_sDesc);
+    Part<Label>(row, COUNT).SetNumber(tier.m_nRewardNum);
+}
+
+}  // namespace
+
+void VChapterBox::Open(int32_t cityKey, int preStar) {
+    const auto popup = std::make_shared<VChapterBox>(cityKey, preStar);
+    CurScene().RemoveChildByTag(TAG);
+    CurScene().AddChild(popup);
+}
+
+VChapterBox::VChapterBox(int32_t cityKey, int preStar) : GreyPopup(TAG), m_nCityKey(cityKey) {
+    On("OnClose", [this] { Close(); });
+    On("OnNext", [this] { OnNext(); });
+    AddLayout("ccb/chapter/chapterbox.ccbi");
+    m_menuList->SetTouchPriority(PRIORITY);
+    UpdateInfo(preStar);
+}
+
+void VChapterBox::UpdateInfo(int preStar) {
+    const auto& chapters = FindModel<ChapterManager>();
+    const int reached = std::clamp(chapters.GetStarInfo(m_nCityKey).m_nStar, 0, STARS);
+    if (reached == 0) m_nextCityMenu->SetVisible(false);
+    const rules::CitystarList* tiers = base::Find(chapters.m_tCitystarList, m_nCityKey);
+    if (!tiers) return;
+
+    preStar = std::clamp(preStar, 0, reached);
+    const double starsSeconds = (reached - preStar) * SECONDS_PER_STAR;
+    ShowStars(reached, preStar);
+    for (const auto& [star, tier] : tiers->m_tCitystar) {
+        const NodePtr row = m_rewardnode->ChildByTag(star);
+        if (!row) continue;
+        FillRow(*row, tier);
+        Part(*row, STAMP).SetVisible(star <= reached);
+        if (star > preStar && star <= reached) SlamDown(Part(*row, STAMP), starsSeconds);
+    }
+    if (reached > preStar) RevealButtons(starsSeconds + STAMPING_SECONDS);
+}
+
+void VChapterBox::ShowStars(int reached, int preStar) {
+    for (int star = 1; star <= STARS; ++star) {
+        Part(*m_starnode, star).SetVisible(star <= reached);
+        if (star > preStar && star <= reached) PopIn(Part(*m_starnode, star), star - preStar - 1);
+    }
+}
+
+void VChapterBox::RevealButtons(double delay) {
+    for (const NodePtr& button : {m_nextCityMenu.Get(), m_closeMenu.Get()}) {
+        Conceal(*button);
+        button->Run(Sequence(Delay(delay), Show(), FadeTo(0.15, 255),
+                             Call([] { AddNotification(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX); })));
+    }
+}
+
+void VChapterBox::OnNext() {
+    Close();
+    const auto& chapters = FindModel<ChapterManager>();
+    const int32_t nextKey = m_nCityKey + 1;
+    const int32_t cleared = chapters.GetStageByCityKey(nextKey);
+    const rules::CITY_STATUS status = chapters.GetCityStatus(nextKey);
+
+    const int32_t nextStage = rules::MakeStageTag(nextKey, cleared);
+    const rules::CITY_TYPE type = rules::CityTypeOf(nextStage);
+    const int32_t nextId = rules::CityIdOf(nextStage);
+    if (status == rules::CITY_STATUS::CLOSE) {
+        VChapterSelect::Open(type, nextId - 1);
+    } else if (status == rules::CITY_STATUS::OPEN && cleared == 0) {
+        VChapterSelect::Open(type, nextId, nextId);
+    } else {
+        DispatchNotification(NOTIFY_TAG::CHAPTER_UPDATE_VCHAPTER, nextStage, true);
+    }
+}
+
+}  // namespace view::chapter
