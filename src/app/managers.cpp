@@ -17,6 +17,7 @@
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
 #include "model/ranger/ranger_manager.h"
+#include "model/scenario/scenario_manager.h"
 #include "model/vip/vip_manager.h"
 
 namespace app {
@@ -39,6 +40,7 @@ void CreateManagers(model::Registry& registry) {
     Create<PlayerParamManager>(registry);
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
+    Create<ScenarioManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);

@@ -7,6 +7,7 @@
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
 #include "view/mainmenu/main_menu.h"
+#include "view/scenario/scenario_view.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
 }
 
 }  // namespace app

@@ -38,10 +38,13 @@ void CombatBuilder::AddRanger(TEAM_TYPE team, int32_t pos, const Ranger& ranger)
     Add(team, pos, tmpl, ranger.m_nLevel, ranger.m_finalAttr, ranger.m_nAdaptability);
 }
 
-void CombatBuilder::AddTemplate(TEAM_TYPE team, int32_t pos, int32_t tmplId, int32_t level, double might) {
+void CombatBuilder::AddTemplate(TEAM_TYPE team, int32_t pos, int32_t tmplId, int32_t level, double might,
+                                double toughness) {
     const auto* tmpl = m_rangers.GetRangerTmpl(tmplId);
     if (!tmpl) base::Raise("no hero or monster has the template id {}", tmplId);
-    Add(team, pos, *tmpl, level, AttrsAtLevel(*tmpl, level, might), tmpl->m_nAdaptability);
+    FightAttrs attrs = AttrsAtLevel(*tmpl, level, might);
+    attrs[FightAttr::MaxHP] = base::ToInt(attrs[FightAttr::MaxHP] * toughness);
+    Add(team, pos, *tmpl, level, attrs, tmpl->m_nAdaptability);
 }
 
 void CombatBuilder::AddKungfu(int32_t kungfuId, int32_t level) {

@@ -16,8 +16,9 @@ public:
 
     // With its final attributes, at full health.
     void AddRanger(rules::TEAM_TYPE team, int32_t pos, const rules::Ranger& ranger);
-    // A hero or a monster at a level. `might` scales its hit points and both attacks.
-    void AddTemplate(rules::TEAM_TYPE team, int32_t pos, int32_t tmplId, int32_t level, double might = 1);
+    // A hero or a monster at a level. `might` scales its hit points and both attacks, `toughness` its hit points alone.
+    void AddTemplate(rules::TEAM_TYPE team, int32_t pos, int32_t tmplId, int32_t level, double might = 1,
+                     double toughness = 1);
     // Gives the unit added last one more skill; a passive one comes as the buff of its own id.
     void AddKungfu(int32_t kungfuId, int32_t level = 1);
 

@@ -2,6 +2,7 @@
 #include "server/core/feature_table.h"
 #include "server/features/armoury.h"
 #include "server/features/backpack.h"
+#include "server/features/battles.h"
 #include "server/features/campaign.h"
 #include "server/features/guides.h"
 #include "server/features/items.h"
@@ -11,6 +12,7 @@
 #include "server/features/rangers.h"
 #include "server/features/rewards.h"
 #include "server/features/skills.h"
+#include "server/features/stages.h"
 #include "server/features/wallet.h"
 
 namespace server {
@@ -36,6 +38,8 @@ FeatureTable GameFeatures() {
 
         // The campaign and its battles.
         Row<Campaign>("campaign"),
+        Row<Battles>("battles"),
+        Row<Stages>("stages"),
 
         // Everything else.
 

@@ -73,11 +73,5 @@ TEST(Rangers, ExperienceStopsAtTheLevelLimit) {
     EXPECT_THAT(rangers.Owned().at(Hero(1)), FieldsAre(101, 3, rangers.Templates().GetMaxExp(4, 3)));
 }
 
-TEST(Skills, ATalentJoinsTheBattleOnceAwakened) {
-    EXPECT_THAT(test::TestPlayer().Get<Skills>().BattleSkills(Hero(1)), ElementsAre(2, 101));
-    EXPECT_THAT(test::TestPlayer(Profile::Veteran).Get<Skills>().BattleSkills(Hero(1)),
-                ElementsAre(2, 101, 201, 301, 304));
-}
-
 }  // namespace
 }  // namespace server

@@ -14,6 +14,7 @@ int32_t CityKey(const XmlNode& row) {
 StageSetup ReadStage(const XmlNode& row) {
     StageSetup stage{.m_level = row.RequireInt("level"),
                      .m_might = row.Number("might", 1),
+                     .m_toughness = row.Number("toughness", 1),
                      .m_exp = row.RequireInt("exp"),
                      .m_coin = row.RequireInt("coin"),
                      .m_recruit = row.Int("recruit")};
@@ -40,7 +41,7 @@ CampaignSetup LoadCampaignSetup(const std::filesystem::path& contentDir) {
     CampaignSetup setup{.m_repeatExpShare = root.RequireInt("repeatexp"),
                         .m_rangerExpShare = root.RequireInt("rangerexp"),
                         .m_repeatItemChance = root.RequireInt("repeatchance"),
-                        .m_sweepItemChance = root.RequireInt("sweepchance")};
+                        .m_sweepDraws = root.RequireInt("sweepdraws")};
     for (const XmlNode& star : root.Children("star")) setup.m_starRounds.push_back(star.RequireInt("rounds"));
     for (const XmlNode& city : root.Children("city"))
         for (const XmlNode& stage : city.m_children)

@@ -18,6 +18,7 @@ struct StageSetup {
     std::vector<StageEnemy> m_enemies;
     int32_t m_level = 1;
     double m_might = 1;
+    double m_toughness = 1;
     int32_t m_exp = 0;
     int32_t m_coin = 0;
     int32_t m_recruit = 0;  // The template of a hero who joins at the first win.
@@ -35,7 +36,7 @@ struct CampaignSetup {
     int32_t m_repeatExpShare = 0;
     int32_t m_rangerExpShare = 0;
     int32_t m_repeatItemChance = 0;
-    int32_t m_sweepItemChance = 0;
+    int32_t m_sweepDraws = 0;
     std::map<Profile, StartingCampaign> m_profiles;
 };
 

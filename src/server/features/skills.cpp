@@ -18,20 +18,14 @@ void Skills::PushLogin() {
     Push(push);
 }
 
-std::vector<int32_t> Skills::BattleSkills(int64_t rangerId) const {
-    const rules::RangerTmpl& tmpl = *Get<Rangers>().Describe(rangerId).m_tTmpl;
-    // A profession's normal attack has the profession's id.
-    std::vector<int32_t> skills{static_cast<int32_t>(tmpl.m_nProfession), tmpl.m_nSuperTrickID};
-    for (const auto& [slot, talent] : Get<Rangers>().Templates().GetTalentSlots(tmpl))
-        if (talent.m_bIsopen) skills.push_back(talent.m_nKungfuid);
-    for (const int32_t learned : base::ValueOr(m_learned, rangerId)) skills.push_back(learned);
-    return skills;
+std::vector<int32_t> Skills::Learned(int64_t rangerId) const {
+    return base::ValueOr(m_learned, rangerId);
 }
 
 rules::RangerKungfu Skills::Describe(int64_t rangerId) const {
     rules::RangerKungfu record;
     record.m_nRangerID = rangerId;
-    for (const int32_t tmplId : base::ValueOr(m_learned, rangerId)) {
+    for (const int32_t tmplId : Learned(rangerId)) {
         const int64_t id = rangerId * 10 + ++record.m_nKungfu;
         record.m_tKungfu[id] = {.m_nId = id, .m_nTmplId = tmplId, .m_nLvl = 1};
         record.m_slotIdList.push_back(id);

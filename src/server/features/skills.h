@@ -1,4 +1,4 @@
-// The special skills that the player's rangers have learned, and all that a ranger takes into battle.
+// The special skills that the player's rangers have learned.
 #pragma once
 
 #include "rules/kungfu/ranger_kungfu.h"
@@ -13,8 +13,8 @@ public:
     void Create(Profile profile) override;
     void PushLogin() override;
 
-    // Template ids, all at level 1: the normal attack, the super, the open talents, then the learned skills.
-    std::vector<int32_t> BattleSkills(int64_t rangerId) const;
+    // Template ids, all at level 1.
+    std::vector<int32_t> Learned(int64_t rangerId) const;
     rules::RangerKungfu Describe(int64_t rangerId) const;
     void PushRecord(int64_t rangerId);
 
