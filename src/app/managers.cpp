@@ -18,6 +18,7 @@
 #include "model/player/player_param_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
+#include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
 
 namespace app {
@@ -50,6 +51,7 @@ void CreateManagers(model::Registry& registry) {
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
     Create<GuideManager>(registry);
+    Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<EnergyManager>(registry);
     Create<BuffManager>(registry);

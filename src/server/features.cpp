@@ -4,6 +4,7 @@
 #include "server/features/backpack.h"
 #include "server/features/battles.h"
 #include "server/features/campaign.h"
+#include "server/features/growth.h"
 #include "server/features/guides.h"
 #include "server/features/items.h"
 #include "server/features/legion.h"
@@ -42,6 +43,7 @@ FeatureTable GameFeatures() {
         Row<Stages>("stages"),
 
         // Everything else.
+        Row<Growth>("growth"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),

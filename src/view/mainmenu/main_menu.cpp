@@ -6,6 +6,7 @@
 #include "model/lineup/lineup_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
+#include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
 #include "view/common/currency_bar.h"
 #include "view/mainmenu/main_node.h"
@@ -38,7 +39,7 @@ void OnBtnTopClick(int tag) {
 }
 
 bool ListHasNews() {
-    return FindModel<LineupManager>().GetIsRedDot();
+    return FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews();
 }
 
 }  // namespace
@@ -148,6 +149,8 @@ void VMainMenu::OnTick() {
 
 void VMainMenu::updateReddot() {
     m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
+    FindModel<UpgradeManager>().RefreshRangerList();
+    m_ranger->SetVisible(FindModel<UpgradeManager>().HasRangerNews());
     m_expdot->SetVisible(ListHasNews());
 }
 

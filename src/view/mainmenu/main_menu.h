@@ -48,6 +48,7 @@ private:
     OUTLET(Node, m_btCollapse);
     OUTLET(Node, m_expdot);
     OUTLET(Node, m_lineup);
+    OUTLET(Node, m_ranger);
     OUTLET(Node, m_annoubg);
 };
 

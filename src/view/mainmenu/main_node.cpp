@@ -1,5 +1,7 @@
 #include "view/mainmenu/main_node.h"
 
+#include "model/guide/guide_manager.h"
+#include "model/upgrade/upgrade_manager.h"
 #include "view/mainmenu/buildings.h"
 #include "view/ranger/ranger_looks.h"
 
@@ -39,6 +41,13 @@ VMainNode::VMainNode() {
     HearTouches();
     StartFigures();
     DrawLocks();
+    UpdateDrawDot();
+    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { UpdateDrawDot(); });
+}
+
+void VMainNode::UpdateDrawDot() {
+    if (FindModel<GuideManager>().IsSystemOpen(MGR_TAG::DRAWRANGER))
+        m_drawranger->SetVisible(FindModel<UpgradeManager>().GetDrawIsRedDot());
 }
 
 void VMainNode::StartFigures() {

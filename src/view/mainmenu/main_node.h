@@ -14,6 +14,7 @@ public:
 private:
     void StartFigures();
     void DrawLocks();
+    void UpdateDrawDot();
 
     void HearTouches();
     SpritePtr BuildingAt(Point world) const;
@@ -23,6 +24,7 @@ private:
     SpritePtr m_curSelected;
 
     OUTLET(Layer, m_BuildingLayer);
+    OUTLET(Node, m_drawranger);
     OUTLET(Node, m_people1);
     OUTLET(Node, m_people2);
     OUTLET(Node, m_people3);

@@ -1,0 +1,51 @@
+// The growth of rangers: who can awaken, who can be composed from souls, and the replies to the growth requests.
+#pragma once
+
+#include "message/upgrade.h"
+#include "model/core/manager_base.h"
+#include "rules/ranger/ranger.h"
+#include "rules/upgrade/upgrade_templates.h"
+
+namespace model {
+
+// The popups that answer a growth request.
+class UpgradePresenter {
+public:
+    virtual ~UpgradePresenter() = default;
+
+    virtual void ShowComposed(const rules::ComposeRangerTmpl& composed) = 0;
+    virtual void ShowStarRaised(const rules::Ranger& before, const rules::Ranger& after) = 0;
+};
+
+class UpgradeManager : public Manager<MGR_TAG::PRACTICE>, public rules::UpgradeTemplates {
+public:
+    UpgradeManager();
+    void InitMsgMap() override;
+
+    // The name of an awakening level, "白" to "橙+4". A level outside 1 to 21 takes the nearest name.
+    static std::string_view WAKE_DESC(int32_t awakenum);
+
+    // Rebuilds m_tComposeTmplMap and m_bisExist, which nothing else changes.
+    void RefreshRangerList();
+    // Whether the items of the template's awakening group are held, even if it has no next awakening.
+    bool GetIsWake(const rules::RangerTmpl* tmpl) const;
+    bool GetIsRedDot() const;
+    // The dot of every button that leads to the rangers, as of the last refresh.
+    bool HasRangerNews() const { return GetIsRedDot() || m_bisExist; }
+    // Whether a free draw is due. Refreshes the compose list on the way.
+    bool GetDrawIsRedDot();
+
+    // The rangers not yet owned, the nearest to completion first.
+    std::vector<const rules::ComposeRangerTmpl*> m_tComposeTmplMap;
+    bool m_bisExist = false;  // One of them can be composed now.
+
+    // The replies do not say whom they are about; whoever sends the request writes these first.
+    int32_t m_nSortID = 0;           // Composing.
+    rules::RangerPtr m_tRangerInfo;  // Raising a star.
+
+private:
+    void OnCompose(const message::MsgAckComposeRanger& reply);
+    void OnUpdateStar(const message::MsgAckStarRanger& reply);
+};
+
+}  // namespace model
