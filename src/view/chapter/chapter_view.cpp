@@ -3,6 +3,7 @@
 #include "model/chapter/chapter_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/lineup/lineup_manager.h"
+#include "model/upgrade/upgrade_manager.h"
 #include "view/chapter/city_select.h"
 #include "view/chapter/stage_board.h"
 #include "view/chapter/stage_map.h"
@@ -110,11 +111,14 @@ void VChapter::OnCollapseEnd() {
     m_btCollapse->SetVisible(false);
     m_btnExpansion->SetVisible(true);
     m_menuList->SetVisible(false);
-    m_expdot->SetVisible(FindModel<LineupManager>().GetIsRedDot() || m_ranger->IsVisible());
+    m_expdot->SetVisible(FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews());
 }
 
 void VChapter::UpdateRedDots() {
     m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
+    auto& upgrades = FindModel<UpgradeManager>();
+    upgrades.RefreshRangerList();
+    m_ranger->SetVisible(upgrades.HasRangerNews());
     m_expdot->SetVisible(m_lineup->IsVisible() || m_ranger->IsVisible());
 }
 

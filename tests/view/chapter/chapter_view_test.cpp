@@ -1,3 +1,4 @@
+#include "model/item/item_manager.h"
 #include "on_campaign.h"
 #include "support/temp_pack.h"
 #include "view/chapter/star_change_popup.h"
@@ -77,6 +78,11 @@ TEST(CampaignScreen, TheFoldedMenuCarriesItsButtonsRedDots) {
     game.Run("tap OnExpansion\nwait OnCollapse");
     game.Open(MAIL_MAIN_REDDOT);
     EXPECT_TRUE(foldedDot.IsShown()) << "whatever state the menu is in";
+
+    EXPECT_TRUE(game.Named("m_ranger").IsShown());
+    FindModel<ItemManager>().m_tItem.clear();
+    game.Open(MAIL_MAIN_REDDOT);
+    EXPECT_FALSE(game.Named("m_ranger").IsShown()) << "nothing is left to awaken or compose with";
 }
 
 TEST(CampaignScreen, TheTopBarWorksOverTheShownBoard) {
