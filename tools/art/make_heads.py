@@ -14,9 +14,9 @@ CUTS = {1: (0, WIDTH, HEIGHT, 1), 2: (98, 208, 208, 0.385), 3: (12, 352, 464, 0.
 
 
 def bust(role):
+    """The origin lies between the eyes."""
     behind, over = HEADDRESSES[role.hat](role)
-    layers = backdrop(role), behind, COSTUMES[role.dress](role), streamers(role), clouds(), face(role), over, beard(role)
-    return picture(WIDTH, HEIGHT, place(*layers, x=WIDTH / 2, y=EYE_LEVEL))
+    return "".join((backdrop(role), behind, COSTUMES[role.dress](role), streamers(role), clouds(), face(role), over, beard(role)))
 
 
 def portrait_table():
@@ -29,7 +29,7 @@ def portrait_table():
 def main():
     pack = Pack(__doc__)
     for head, role in CAST.items():
-        pack.write(f"view/head/{head}.svg", bust(role))
+        pack.write(f"view/head/{head}.svg", picture(WIDTH, HEIGHT, place(bust(role), x=WIDTH / 2, y=EYE_LEVEL)))
     pack.write("config/portrait.xml", portrait_table())
 
 

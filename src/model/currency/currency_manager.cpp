@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/number.h"
-
 #include "model/core/optional_picture.h"
 
 namespace model {
