@@ -26,7 +26,7 @@ def write_sheet(folder, sheet, names):
 def main(pack):
     folder = Path(pack, FOLDER)
     buildings = {f"building_{tag}": draw() for tag, draw in enumerate(BUILDINGS, 1)}
-    pictures = {"town": city()} | buildings | fittings()
+    pictures = city() | buildings | fittings()
     for name, picture in pictures.items():
         picture.save(pack, f"{FOLDER}/{name}")
     for name in buildings:

@@ -70,6 +70,25 @@ TEST_F(Dialogs, QueuedPopupsAppearInTurnAndCanBeSeen) {
     m_game.WaitUntil([&] { return !queue->IsVisible(); }, "the queue's end");
 }
 
+TEST_F(Dialogs, PricesAndRewardsShowTheirCurrencysIcon) {
+    const auto count = [](const char* picture) {
+        int found = 0;
+        CurScene().Visit([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            found += sprite && sprite->GetPicture().texture == LoadPicture(picture).texture;
+        });
+        return found;
+    };
+    VGoldconfirm({.m_currencyType = 1});
+    VGoldconfirm({.m_currencyType = 99});
+    EXPECT_EQ(count("view/icon/currency/1.png"), 1);
+    EXPECT_EQ(count("view/icon/currency/2.png"), 1);
+
+    Ui().PushRewards({{.m_name = "元宝*5", .m_itmeid = 2}, {.m_name = "无名*1", .m_itmeid = 99}});
+    WaitFor("元宝*5");
+    EXPECT_EQ(count("view/icon/currency_big/2.png"), 1);
+}
+
 TEST_F(Dialogs, AScriptErrorShowsItsTraceAndTheGameGoesOn) {
     m_game.KeepScriptErrors();
     CurLayer().After(0, [] { base::Raise("100% {}", "坏了"); });

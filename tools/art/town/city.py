@@ -1,11 +1,14 @@
 """The ground of the town: hills, walls, streets, the river, and the houses and trees between the buildings."""
-from drawing import circle, element, line, path, placed, rect
+from functools import partial
+
+from drawing import Picture, circle, element, line, path, placed, rect
 from landscape import Landscape, dash, mix
 
 from town.carpentry import (GOLD, PLASTER, RED, SLATE, STONE, WOOD, arch, battlements, box, inked, lanterns, masonry, pennant, roof,
                             shade, shadow, spread, storey)
 
 WIDTH, HEIGHT = 1532, 640
+QUARTER, OVERHANG = 530, 80  # the width of a quarter, and how far its things may reach beyond it
 EARTH, LAWN, PAVING, WATER, WALL = "#d5c896", "#b7bf86", "#ece0bf", "#7fb3a8", "#a9a898"
 GREEN, MAPLE, GINKGO, BLOSSOM = "#5c8a58", "#cc5a30", "#deaa3c", "#e9a3a0"
 RIVER = "M1040 138C1030 220 1000 270 985 350C972 410 900 404 810 424C730 444 790 560 680 640H1010C1060 560 1078 450 1076 370C1076 280 1104 220 1100 138z"
@@ -114,8 +117,18 @@ def ground(scene):
         scene.add(shadow(x, foot, width, 26))
 
 
+def long_wall(top, colour):
+    """Right across the picture. It is made of fills alone, since so many outlines would take longer to paint than all the rest."""
+    merlons = spread(WIDTH / 2, WIDTH, 86)
+    joints = "".join(box(WIDTH / 2, top + 8 * course, WIDTH, 0.8) + "".join(box(x + course % 2 * 18, top + 8 * course, 0.8, 8) for x in merlons[::2])
+                     for course in range(1, 5))
+    return (path("".join(box(x, top, 12, 9) for x in merlons), shade(colour, 0.6)) + path("".join(box(x, top, 10, 8) for x in merlons), STONE)
+            + rect(0, top - 1, WIDTH, 34, shade(colour, 0.7)) + rect(0, top, WIDTH, 32, colour) + path(joints, shade(colour, 0.25))
+            + rect(0, top, WIDTH, 3, mix(colour, PLASTER, 0.6)))
+
+
 def north_wall(scene):
-    scene.add(battlements(WIDTH / 2, 108, WIDTH, WALL), masonry(WIDTH / 2, 140, WIDTH + 20, 32, 0, WALL), rect(0, 140, WIDTH, 7, "#4a3a22", opacity=0.18),
+    scene.add(long_wall(107, WALL), rect(0, 140, WIDTH, 7, "#4a3a22", opacity=0.18),
               arch(1070, 141, 50, 27, shade(WATER, 0.6)))
     for x in (1070, 1500):
         scene.add(storey(x, 104, 40, 24, 2), roof(x, 82, 70, 20, SLATE, 0.4))
@@ -124,12 +137,17 @@ def north_wall(scene):
 
 
 def city():
+    """The ground and its quarters by name. Apart, they are painted side by side, and the east only once it is scrolled into view."""
     scene = Landscape(11, "#f4e8cc", WIDTH, HEIGHT)
     hills(scene)
     ground(scene)
     north_wall(scene)
-    things = [(house_at[1], house(*house_at)) for house_at in HOUSES] + [(stall_at[1], stall(*stall_at)) for stall_at in STALLS]
-    things += [(spot[1], tree(scene.between, *spot)) for spot in TREES] + [(spot[1], willow(scene.between, *spot)) for spot in WILLOWS]
-    things += [(536, forge()), (384, bridge(1030, 368))]
-    scene.add(*(shapes for _, shapes in sorted(things)))
-    return scene.add(battlements(WIDTH / 2, 610, WIDTH, WALL), masonry(WIDTH / 2, 642, WIDTH + 20, 32, 0, shade(WALL, 0.15)))
+    scene.add(long_wall(609, shade(WALL, 0.15)))
+    kinds = ((house, HOUSES), (stall, STALLS), (partial(tree, scene.between), TREES), (partial(willow, scene.between), WILLOWS))
+    things = [(spot[1], spot[0], draw(*spot)) for draw, spots in kinds for spot in spots] + [(536, 690, forge()), (384, 1030, bridge(1030, 368))]
+    pictures = {"town": scene}
+    for number in range(3):
+        left = number * QUARTER
+        shapes = (shape for _, x, shape in sorted(things) if left <= x < left + QUARTER)
+        pictures[f"quarter_{number + 1}"] = Picture(QUARTER + 2 * OVERHANG, HEIGHT).add(placed(OVERHANG - left, 0, 1, *shapes))
+    return pictures
