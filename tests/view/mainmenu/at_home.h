@@ -23,8 +23,8 @@ struct AtHome : Game {
         Receive(message::MsgAckPlayerBriefInfo{.m_BriefInfo = info});
     }
 
-    // Gives the parameters of the opening, and comes home again.
-    common::Params ExpectLeadsTo(std::string_view control, common::NOTIFY_TAG tag) {
+    // It comes home again afterwards.
+    void ExpectLeadsTo(std::string_view control, common::NOTIFY_TAG tag) {
         SCOPED_TRACE(control);
         const auto& openings = Record(tag);
         Tap(control);
@@ -34,7 +34,6 @@ struct AtHome : Game {
                   common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
         view::Views().OpenReturnView();
         Step(40);
-        return openings.at(0);
     }
 
     void ExpectShut(std::string_view control, std::string_view toast = "该系统尚未开启，敬请期待") {

@@ -39,11 +39,13 @@ TEST_F(Town, TwoBuildingsOpenWithThePlayersLevel) {
 
 TEST(TownOfAVeteran, TheHarbourLeadsToTheFirstActivityCityIfThereIsOne) {
     test::AtHome game({.m_profile = test::VETERAN});
-    const Params opening = game.ExpectLeadsTo("m_building4", VCHAPTER_OPEN_WORLDMAP);
-    EXPECT_EQ(std::tuple(opening.Int(1), opening.Bool(2), opening.Bool(3)), std::tuple(0x03C901, true, true));
-
-    FindModel<ChapterManager>().m_tOpenCityMap.clear();
+    auto& openCities = FindModel<ChapterManager>().m_tOpenCityMap;
+    const auto cities = std::exchange(openCities, {});
     game.ExpectShut("m_building4", "没有可挑战的活动关卡 敬请期待");
+
+    openCities = cities;
+    game.Run("tap m_building4\nwait VChapter\nstep 60\nexpect 群英会");
+    EXPECT_NE(Views().GetReturnView(), nullptr);
 }
 
 TEST_F(Town, TheArenaAsksForOpponentsAndLeavesNoSpinner) {

@@ -117,18 +117,8 @@ def ground(scene):
         scene.add(shadow(x, foot, width, 26))
 
 
-def long_wall(top, colour):
-    """Right across the picture. It is made of fills alone, since so many outlines would take longer to paint than all the rest."""
-    merlons = spread(WIDTH / 2, WIDTH, 86)
-    joints = "".join(box(WIDTH / 2, top + 8 * course, WIDTH, 0.8) + "".join(box(x + course % 2 * 18, top + 8 * course, 0.8, 8) for x in merlons[::2])
-                     for course in range(1, 5))
-    return (path("".join(box(x, top, 12, 9) for x in merlons), shade(colour, 0.6)) + path("".join(box(x, top, 10, 8) for x in merlons), STONE)
-            + rect(0, top - 1, WIDTH, 34, shade(colour, 0.7)) + rect(0, top, WIDTH, 32, colour) + path(joints, shade(colour, 0.25))
-            + rect(0, top, WIDTH, 3, mix(colour, PLASTER, 0.6)))
-
-
 def north_wall(scene):
-    scene.add(long_wall(107, WALL), rect(0, 140, WIDTH, 7, "#4a3a22", opacity=0.18),
+    scene.add(battlements(WIDTH / 2, 108, WIDTH, WALL), masonry(WIDTH / 2, 140, WIDTH + 20, 32, 0, WALL), rect(0, 140, WIDTH, 7, "#4a3a22", opacity=0.18),
               arch(1070, 141, 50, 27, shade(WATER, 0.6)))
     for x in (1070, 1500):
         scene.add(storey(x, 104, 40, 24, 2), roof(x, 82, 70, 20, SLATE, 0.4))
@@ -142,7 +132,7 @@ def city():
     hills(scene)
     ground(scene)
     north_wall(scene)
-    scene.add(long_wall(609, shade(WALL, 0.15)))
+    scene.add(battlements(WIDTH / 2, 610, WIDTH, WALL), masonry(WIDTH / 2, 642, WIDTH + 20, 32, 0, shade(WALL, 0.15)))
     kinds = ((house, HOUSES), (stall, STALLS), (partial(tree, scene.between), TREES), (partial(willow, scene.between), WILLOWS))
     things = [(spot[1], spot[0], draw(*spot)) for draw, spots in kinds for spot in spots] + [(536, 690, forge()), (384, 1030, bridge(1030, 368))]
     pictures = {"town": scene}
