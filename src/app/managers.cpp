@@ -7,6 +7,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/item_ctrl_manager.h"
@@ -16,8 +17,11 @@
 #include "model/lineup/lineup_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
+#include "model/playerctrl/player_ctrl_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
+#include "model/setup/setup_manager.h"
+#include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
 
@@ -53,7 +57,11 @@ void CreateManagers(model::Registry& registry) {
     Create<GuideManager>(registry);
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
+    Create<TalkManager>(registry);
+    Create<SetupManager>(registry);
+    Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
+    Create<GiftManager>(registry);
     Create<BuffManager>(registry);
 }
 

@@ -8,6 +8,7 @@
 #include "view/login/test_login.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/scenario/scenario_view.h"
+#include "view/setup/setup_view.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
+    views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
 }

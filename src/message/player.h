@@ -35,6 +35,8 @@ struct MsgAckPlayerBriefInfo : Ack<MSG_TAG::PLAYER_BRIEFINFO> {
 };
 
 struct MsgReqSetupRole : Msg<MSG_TAG::PLAYER_SETUPROEL> {
+    static constexpr size_t MAX_NAME_BYTES = 18;
+
     std::string m_sName;
 
     void Fields(auto& wire) { wire(m_sName); }

@@ -1,9 +1,12 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
+#include "server/features/appearance.h"
 #include "server/features/armoury.h"
 #include "server/features/backpack.h"
 #include "server/features/battles.h"
 #include "server/features/campaign.h"
+#include "server/features/chat.h"
+#include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
 #include "server/features/items.h"
@@ -43,6 +46,9 @@ FeatureTable GameFeatures() {
         Row<Stages>("stages"),
 
         // Everything else.
+        Row<Appearance>("appearance"),
+        Row<Chat>("chat"),
+        Row<Gifts>("gifts"),
         Row<Growth>("growth"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.

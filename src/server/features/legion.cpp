@@ -10,11 +10,10 @@
 namespace server {
 namespace {
 
-constexpr size_t MAX_NAME_BYTES = 18;
-
 bool IsFitName(const std::string& name) {
     const auto isUnprintable = [](char32_t letter) { return letter < U' ' || letter == 0x7F || letter == 0xFFFD; };
-    return name.size() <= MAX_NAME_BYTES && name.find_first_not_of(' ') != std::string::npos &&
+    return name.size() <= message::MsgReqSetupRole::MAX_NAME_BYTES &&
+           name.find_first_not_of(' ') != std::string::npos &&
            std::ranges::none_of(base::DecodeUtf8(name), isUnprintable);
 }
 

@@ -9,9 +9,12 @@
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
 #include "view/common/currency_bar.h"
+#include "view/common/excerpt.h"
 #include "view/mainmenu/main_node.h"
 #include "view/mainmenu/ways_out.h"
+#include "view/playerview/player_view_main.h"
 #include "view/ranger/ranger_looks.h"
+#include "view/talk/talk_view.h"
 
 namespace view::mainmenu {
 namespace {
@@ -38,6 +41,10 @@ void OnBtnTopClick(int tag) {
     }
 }
 
+void OnOpenViewSelf() {
+    playerview::VPlayerViewMain::Open(FindModel<PlayerManager>().Info().m_nPlyID, {NOTIFY_TAG::PLAYER_MAINMENU_OPEN});
+}
+
 bool ListHasNews() {
     return FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews();
 }
@@ -57,6 +64,7 @@ NodePtr VMainMenu::create() {
     m_town->SetContentSize(VMainNode::SIZE);
     m_layerScroll->SetContainer(m_town);
     m_layerScroll->SetBounces(false);
+    m_talk = root->Add<talk::VTalkView>();
 
     UpdateInfo();
     OnUpdateBtnState();
@@ -70,6 +78,7 @@ NodePtr VMainMenu::create() {
 }
 
 void VMainMenu::clear() {
+    m_talk->StopListening();
     m_town->StopListening();
 }
 
@@ -77,6 +86,7 @@ void VMainMenu::BindButtons() {
     On("OnBtnBottomClick", OnBtnBottomClick);
     On("OnBtnTopClick", OnBtnTopClick);
     On("OnBattle", [] { LeaveFor(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP); });
+    On("OnOpenViewSelf", OnOpenViewSelf);
     On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
     On("OnExpansion", [this] { OnExpansion(); });
     On("OnExpansionEnd", [this] { OnExpansionEnd(); });
@@ -111,7 +121,7 @@ void VMainMenu::UpdateInfo() {
     const auto& player = FindModel<PlayerManager>();
     const rules::PlayerInfo info = player.Info();
     ranger::ShowPortrait(*m_sprHead, info.m_nHeadID);
-    m_labelName->SetText(info.m_sName);
+    m_labelName->SetText(Excerpt(info.m_sName, LONGEST_NAME));
     m_labelLevel->SetNumber(info.m_nLevel);
     m_barExp->SetPercent(player.m_tLvlUpTmpl.ExpPercent(info.m_nLevel, info.m_nExp));
 

@@ -28,6 +28,7 @@ private:
     void updateReddot();
 
     std::shared_ptr<class VMainNode> m_town;
+    std::shared_ptr<Listener> m_talk;
 
     OUTLET(Sprite, m_sprHead);
     OUTLET(Label, m_labelName);

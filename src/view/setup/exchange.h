@@ -1,0 +1,20 @@
+// The gift-code popup. It goes with the screen that opened it.
+#pragma once
+
+#include "view/core/view.h"
+
+namespace view::setup {
+
+class VExchange : public Popup {
+public:
+    static void Open() { CurLayer().Add<VExchange>(); }
+
+    VExchange();
+
+private:
+    void OnSell();
+
+    OUTLET(EditBox, m_editCode);
+};
+
+}  // namespace view::setup
