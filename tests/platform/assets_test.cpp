@@ -3,6 +3,7 @@
 #include "platform/action/actions.h"
 #include "platform/assets/asset_cache.h"
 #include "platform/graphics/raster_cache.h"
+#include "platform/scene/foresight.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sprite.h"
 #include "support/engine_fixture.h"
@@ -124,6 +125,18 @@ TEST_F(AssetsTest, TheNextFramesArePaintedAheadUnseenAndOneThatFailsIsReportedIn
     EXPECT_EQ(ColorAt(1, 1), "000000");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost.svg")));
     EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
+}
+
+TEST_F(AssetsTest, APictureShownSmallIsPaintedAheadForALargerUse) {
+    const auto sprite = Scene().Add<Sprite>("view/a.svg");
+    sprite->SetAnchor({0, 0});
+    ColorAt(1, 1);
+    Scene().Add<Foresight>(4)->Expect(sprite->GetPicture());
+    EXPECT_EQ(ColorAt(20, 20), "000000");
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 2);
+    sprite->SetScale(4);
+    ColorAt(1, 1);
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 2);
 }
 
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {

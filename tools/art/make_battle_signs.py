@@ -74,9 +74,9 @@ def gauge_rim():
                        circle(64, 64, 55.5, "none", stroke=gilt(picture), stroke_width=9), circle(64, 64, 50.5, "none", stroke=INK, stroke_width=1.5), *studs)
 
 
-def halo(colour):
+def halo(colour, reach):
     rings = [rect(16 - spread, 16 - spread, 100 + 2 * spread, 100 + 2 * spread, "none", rx=8 + spread, stroke=colour, stroke_width=2.6,
-                  opacity=round((1 - abs(spread) / 15) ** 2, 2)) for spread in range(-6, 15, 2)]
+                  opacity=round((1 - abs(spread + 3) / reach) ** 2, 2)) for spread in range(-7, reach - 3, 2)]
     return Picture(132, 132).add(*rings)
 
 
@@ -85,14 +85,22 @@ def stamp(text, ground, colour, size):
 
 
 def ribbon():
-    """A sweep of vermilion with a frayed top, on which a super's caster stands."""
-    picture, dice = Picture(960, 220), random.Random(3)
-    fray = [(x, 26 + dice.uniform(-5, 5) - x / 60) for x in range(0, 961, 40)]
+    """A sweep of vermilion, frayed at its top and its ends, on which a super's caster stands."""
+    picture, dice = Picture(1240, 220), random.Random(3)
+    top = [(x, 28 + dice.uniform(-4, 4) - x / 70) for x in range(120, 1121, 40)]
+    right = [(1110 + step % 2 * dice.uniform(50, 130), 14 + step * 11) for step in range(19)]
+    left = [(130 - step % 2 * dice.uniform(50, 130), 212 - step * 10) for step in range(19)]
     lacquer = picture.vertical(0, 220, (0, "#3a0d0a", 1), (0.5, "#a3241a", 1), (1, "#2a0a08", 1))
-    streaks = [rect(dice.uniform(-100, 800), dice.uniform(40, 200), dice.uniform(120, 380), dice.uniform(1, 3), dice.choice(("#ffb45a", INK)),
-                    opacity=round(dice.uniform(0.12, 0.35), 2)) for _ in range(34)]
-    return picture.add(path(polyline([*fray, (960, 216), (0, 216)]) + "z", lacquer), line(polyline(fray), INK, 7), *streaks,
-                       rect(0, 210, 960, 10, INK), rect(0, 212, 960, 3, GOLD))
+    grain = [rect(dice.uniform(60, 860), dice.uniform(40, 200), dice.uniform(120, 300), dice.uniform(1, 3), dice.choice(("#ffb45a", INK)),
+                  opacity=round(dice.uniform(0.12, 0.35), 2)) for _ in range(34)]
+    return picture.add(path(polyline([*top, *right, *left]) + "z", lacquer), line(polyline(top), INK, 7), *grain,
+                       rect(125, 210, 990, 10, INK, rx=5), rect(130, 212, 980, 3, GOLD))
+
+
+def orbit():
+    """Two comets that circle the button while the battle fights itself."""
+    comet = "M52 1A51 51 0 0 1 103 52A4 4 0 0 1 95 52A48 50 0 0 0 52 1z"
+    return Picture(104, 104).add(path(comet, "#ffe08a"), path(comet, "#ffe08a", transform="rotate(180 52 52)"))
 
 
 def streaks():
@@ -112,9 +120,9 @@ def main(pack):
     signs = {"bar_hp_bg": hp_ground(), "bar_hp": hp_bar(), "star_hp": star(12), "star_head": star(17), "bg": word_ground(),
              "icon_up": arrow("M0-12L10 0H4.5V11H-4.5V0H-10z", "#7fe0a4"), "icon_down": arrow("M0 12L10 0H4.5V-11H-4.5V0H-10z", "#ff7a5e"),
              **{f"bs_{kind}": badge(*look) for kind, look in BADGES.items()}}
-    heads_up = {"shelf": shelf(), "gauge_well": gauge_well(), "gauge_fire": gauge_fire(), "gauge_rim": gauge_rim(), "halo": halo("#ffc83d"),
-                "halo_bright": halo("#fffbe0"), "dead": stamp("阵亡", INK, "#ff7a5e", 36), "cold": stamp("调息", "#12304f", "#cfeaff", 30),
-                "ribbon": ribbon(), "streaks": streaks(), "open": great_word("开"), "fight": great_word("战")}
+    heads_up = {"shelf": shelf(), "gauge_well": gauge_well(), "gauge_fire": gauge_fire(), "gauge_rim": gauge_rim(), "halo": halo("#ffae1e", 17),
+                "halo_bright": halo("#ffe9a0", 7), "dead": stamp("阵亡", INK, "#ff7a5e", 36), "cold": stamp("调息", "#12304f", "#cfeaff", 30),
+                "orbit": orbit(), "ribbon": ribbon(), "streaks": streaks(), "open": great_word("开"), "fight": great_word("战")}
     for folder, pictures in (("combat", signs), ("headsup", heads_up)):
         for name, picture in pictures.items():
             picture.save(pack, f"view/{folder}/{name}")

@@ -31,11 +31,11 @@ SKILLS = {
 }
 # A skill on a row, a column or a whole side shows one effect, at one slot. These repeat a single unit's effect at each
 # slot in reach, under its id plus 200 (row), 300 (column) or 400 (side). Offsets follow unitPos in config/combat.xml.
-ROW = ((-19, -42), (0, 0), (19, 42))
-COLUMN = ((0, 0), (67, 0))
-SIDE = tuple((x - ahead, y) for x, y in ROW for ahead in (0, 67))
+ROW = ((-24, -47), (0, 0), (24, 47))
+COLUMN = ((0, 0), (71, 0))
+SIDE = tuple((x - ahead, y) for x, y in ROW for ahead in (0, 71))
 SPREADS = {205: ROW, 211: ROW, 302: COLUMN, 304: COLUMN, 305: COLUMN, 405: SIDE, 406: SIDE, 407: SIDE,
-           410: ((-52, 0), (0, 0)), 412: ((-52, -24), (0, 10), (-52, 42))}
+           410: ((-56, 0), (0, 0)), 412: ((-71, -30), (0, 10), (-50, 47))}
 LOOPS = {101: auras.burning, 102: auras.poisoned, 103: auras.stunned, 104: auras.shielded, 105: auras.strengthened,
          106: auras.weakened, 107: auras.mending, 90001: auras.super_ready}
 SKILL_DELAY, LOOP_DELAY, LOOP_FRAMES = 0.045, 0.085, 12
@@ -48,12 +48,12 @@ def centred(width, height, drawing):
 def skill_steps(skill, slots=((0, 0),)):
     """The effect at every slot, rolling from left to right."""
     frames = [skill.draw((index + 1) / (skill.frames + 1)) for index in range(skill.frames)]
-    lags = [(x - min(slots)[0]) // 26 for x, _ in slots]
+    lags = [(x - min(slots)[0]) // 30 for x, _ in slots]
     width, height = (skill.size + 2 * max(map(abs, offsets)) for offsets in zip(*slots))
     steps = [(centred(width, height, "".join(place(frames[index - lag], x=x, y=y) for (x, y), lag in zip(slots, lags)
                                              if 0 <= index - lag < skill.frames)), {})
              for index in range(skill.frames + max(lags))]
-    steps[skill.hit_frame + max(lags) // 2][1]["hitEffect"] = "true"
+    steps[skill.hit_frame + max(lags) * 3 // 4][1]["hitEffect"] = "true"
     if skill.sound:
         steps[0][1]["soundEffect"] = f"sound/{skill.sound}.wav"
     return steps

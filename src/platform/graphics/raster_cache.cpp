@@ -62,8 +62,12 @@ RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sh
 void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent) {
     if (!texture->PaintsOnAnyThread()) return;
     Entry& entry = EntryOf(texture);
-    if (!entry.rasters.empty()) {
-        entry.rasters.back()->lastUse = m_frame;
+    // What is on show already may be zooming, and is left to settle.
+    const RasterPtr ready = urgent && !entry.rasters.empty()
+                                ? entry.rasters.back()
+                                : SmallestUsable(entry.rasters, Affordable(*texture, scale));
+    if (ready) {
+        ready->lastUse = m_frame;
         return;
     }
     if (!m_queue) m_queue = std::make_unique<PaintQueue>();

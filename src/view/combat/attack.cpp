@@ -1,5 +1,6 @@
 #include "view/combat/attack.h"
 
+#include "platform/scene/foresight.h"
 #include "view/combat/after_image.h"
 
 namespace view::combat {
@@ -20,6 +21,7 @@ Attack::Attack(VCombat& screen, const rules::CombatUnit& actor, base::ResumeToke
       m_actor(screen.SpriteOf(actor.m_nID)),
       m_skill(*actor.m_activeKungfu),
       m_mainTarget(*actor.m_Enemy) {
+    PaintAhead();
     if (IsSuper()) {
         m_spotlight.emplace(screen, actor);
         const int32_t headId = actor.m_unitTmpl ? actor.m_unitTmpl->m_nHeadID : 0;
@@ -28,6 +30,20 @@ Attack::Attack(VCombat& screen, const rules::CombatUnit& actor, base::ResumeToke
         WalkAndStrike();
     }
     m_actor.m_sprUnit->ObserveFrames(*this, [this](const FrameData& frame) { OnActorFrame(frame); });
+}
+
+VCombatUnit::EFFECT_TYPE Attack::EffectType() const {
+    return IsSuper() ? VCombatUnit::EFFECT_TYPE::SKILL_HIT : VCombatUnit::EFFECT_TYPE::NORMAL_HIT;
+}
+
+// The effect and every target's reaction begin at the very moment when a slow frame would show most.
+void Attack::PaintAhead() {
+    using enum VCombatUnit::ANIMA_TYPE;
+    const auto figures = Add<Foresight>(VCombatUnit::UNIT_SCALE);
+    figures->Expect(m_actor.GetAnimationFromeCache(ACTION), 2);
+    for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys)
+        figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(HIT), 2);
+    Add<Foresight>(VCombatUnit::HIT_EFFECT_SCALE)->Expect(m_actor.FindHitEffect(EffectType()), 8);
 }
 
 void Attack::WalkAndStrike() {
@@ -62,11 +78,10 @@ void Attack::OnSwingEnd() {
 }
 
 void Attack::ShowEffects() {
-    using enum VCombatUnit::EFFECT_TYPE;
     m_bStruck = true;
     if (IsSuper() && m_skill.m_Apply.m_nType == rules::APPLY_TYPE::ENEMY_HARM) m_screen.Shake();
 
-    const Action effect = m_actor.GetHitEffect(IsSuper() ? SKILL_HIT : NORMAL_HIT);
+    const Action effect = m_actor.GetHitEffect(EffectType());
     const int32_t slot = VCombat::GetEffectPos(m_skill.m_Apply.m_nRange, m_mainTarget.m_nPos);
     const SpritePtr watched =
         slot > 0 ? m_screen.PlaySkillEffect(effect, slot, m_mainTarget.Side()) : ShowEffectOnTargets(effect);

@@ -13,6 +13,8 @@ public:
 
 private:
     bool IsSuper() const { return m_skill.m_tmpl->m_type == rules::KUNGFU_TYPE::SUPERTRICK; }
+    VCombatUnit::EFFECT_TYPE EffectType() const;
+    void PaintAhead();
     void WalkAndStrike();
     Action SetOff();
     void OnActorFrame(const FrameData& frame);

@@ -26,6 +26,11 @@ void CombatPlayer::StartWhenLoaded(const base::ResumeToken& begin) {
     HeadsUp().ClearUpdate();
 }
 
+void CombatPlayer::ReadySuper(const rules::CombatUnit& unit, bool ready) {
+    m_VCombat->SpriteOf(unit.m_nID).ReadySuper(ready);
+    if (ready && unit.m_unitTmpl) HeadsUp().PrepareBanner(unit.m_unitTmpl->m_nHeadID);
+}
+
 bool CombatPlayer::PlayAttack(const rules::CombatUnit& unit, base::ResumeToken resume) {
     m_VCombat->m_nodeBase->Add<Attack>(*m_VCombat, unit, std::move(resume));
     return true;

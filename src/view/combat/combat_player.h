@@ -15,9 +15,7 @@ public:
     bool RestorePosition(const rules::CombatUnit& unit, base::ResumeToken resume) override;
 
     void AddCost(const rules::Cost& cost) override { m_VCombat->SpriteOf(cost.m_nUnitID).PlayCost(cost); }
-    void ReadySuper(const rules::CombatUnit& unit, bool ready) override {
-        m_VCombat->SpriteOf(unit.m_nID).ReadySuper(ready);
-    }
+    void ReadySuper(const rules::CombatUnit& unit, bool ready) override;
 
     void UpdateRound(int32_t round) override { HeadsUp().UpdateRound(round); }
     void UpdateHeadPanel() override { HeadsUp().UpdateHeadPanel(); }

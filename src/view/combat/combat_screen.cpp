@@ -65,6 +65,7 @@ void VCombat::Shake() {
 
     // A still copy fills the edges that the shaking field lays bare.
     const SpritePtr still = MakeBattlefield(*m_field);
+    still->SetTint({190, 190, 190});
     still->Run(Sequence(Delay(SHAKE_TIME), RemoveSelf()));
     m_nodeBase->RemoveChildByTag(SHAKE_TAG);
     m_nodeBase->AddChild(still, -1, SHAKE_TAG);

@@ -3,6 +3,7 @@
 #include "model/combat/combat_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "platform/scene/decoration_random.h"
+#include "platform/scene/foresight.h"
 #include "platform/scene/particles.h"
 
 namespace view::combat {
@@ -17,6 +18,10 @@ void ShowIfPresent(Sprite& sprite, const std::string& path) {
 
 void CallOnce(std::function<void()>& callback) {
     if (const auto due = std::exchange(callback, {})) due();
+}
+
+Picture Bust(int32_t headId) {
+    return FindModel<RangerManager>().GetPortraitFrame(headId, rules::FRAMETYPE::NONE).m_frame;
 }
 
 Point Near(Point centre, int reach) {
@@ -67,9 +72,20 @@ void VCombatUI::StartAnimaPlayEnd() {
     CallOnce(m_StartCallBack);
 }
 
+void VCombatUI::PrepareBanner(int32_t headId) {
+    const NodePtr pictures = Add();
+    pictures->SetTag(headId);
+    m_nodeSuperSFX->Visit([&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite)
+            pictures->Add<Foresight>(node.ScaleX())
+                ->Expect(sprite == &*m_sprHead ? Bust(headId) : sprite->GetPicture());
+    });
+}
+
 void VCombatUI::ShowSuperSkill(int32_t headId, std::string_view name, std::function<void()> callback) {
-    if (const PortraitFrame portrait = FindModel<RangerManager>().GetPortraitFrame(headId, rules::FRAMETYPE::NONE))
-        m_sprHead->SetPicture(portrait.m_frame);
+    RemoveChildByTag(headId);
+    if (const Picture bust = Bust(headId)) m_sprHead->SetPicture(bust);
     m_labelSkill->SetText(name);
     m_labelSkillAdditive->SetText(name);
     OnSuperSFXEndDelegate = std::move(callback);

@@ -7,9 +7,7 @@
 namespace view::combat {
 namespace {
 
-constexpr double UNIT_SCALE = 8.0 / 6;
 constexpr double LOOP_EFFECT_SCALE = 1.6;
-constexpr double HIT_EFFECT_SCALE = 2.4;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
 
 // In the order of ANIMA_TYPE.
@@ -96,7 +94,7 @@ Action VCombatUnit::GetAnimation(ANIMA_TYPE type) const {
 }
 
 Action VCombatUnit::GetHitEffect(EFFECT_TYPE type) const {
-    const AnimationPtr animation = FindAnimation(EffectName(EffectId(type)));
+    const AnimationPtr animation = FindHitEffect(type);
     if (!animation) base::Log("Can't find effect id :{}", EffectId(type));
     return Sequence(ScaleTo(0, HIT_EFFECT_SCALE), Animate(animation));
 }

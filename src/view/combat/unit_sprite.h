@@ -14,6 +14,8 @@ public:
     // Of the picture's actions: the stand loop, and a reaction.
     enum ANIMA_TAG { REPEAT = 1, ONECE = 2 };
 
+    static constexpr double UNIT_SCALE = 8.0 / 6;
+    static constexpr double HIT_EFFECT_SCALE = 2.4;
     static constexpr double WALK_TIME = 5 * TICK;
 
     VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfig& config);
@@ -34,6 +36,7 @@ public:
     void PlayCost(const rules::Cost& cost);
 
     AnimationPtr GetAnimationFromeCache(ANIMA_TYPE type) const;
+    AnimationPtr FindHitEffect(EFFECT_TYPE type) const { return FindAnimation(EffectName(EffectId(type))); }
     // An animation that the pack lacks gives an action that takes no time.
     Action GetAnimation(ANIMA_TYPE type) const;
     Action GetHitEffect(EFFECT_TYPE type) const;

@@ -50,7 +50,7 @@ def lightning(t):
                                                                                 2.8) if 0.15 < t < 0.72 else ""
     return (glow(0, 4, 50, PURPLE, swell(phase(t, 0.1, 0.85)) * (0.3 + 0.2 * (flicker % 2)))
             + ripple(phase(t, 0.2, 1), PURPLE, 50) + bolts
-            + faded(1.2 * swell(t), cloud) + burst(phase(t, 0.2, 1), "#a879e8", 30, y=22))
+            + faded(1.2 * swell(phase(t, 0, 0.5)), cloud) + burst(phase(t, 0.2, 1), "#a879e8", 30, y=22))
 
 
 def _breaker():

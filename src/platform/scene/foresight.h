@@ -1,0 +1,32 @@
+// A node that shows nothing, but has pictures painted in the background before a sprite needs them.
+#pragma once
+
+#include "platform/action/animation.h"
+#include "platform/graphics/canvas.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+
+// It works while it is shown on the scene.
+class Foresight : public Node {
+public:
+    // The scale at which the pictures will be shown.
+    explicit Foresight(double scale) { SetScale(scale); }
+
+    void Expect(Picture picture) { m_pictures.push_back(std::move(picture)); }
+    // The first frames; a sprite that plays the animation foresees the rest by itself.
+    void Expect(const AnimationPtr& animation, size_t frames) {
+        for (size_t i = 0; animation && i < std::min(frames, animation->frames.size()); ++i)
+            Expect(animation->frames[i].picture);
+    }
+
+protected:
+    void Draw(Canvas& canvas) const override {
+        for (const Picture& picture : m_pictures) canvas.Foresee(picture);
+    }
+
+private:
+    std::vector<Picture> m_pictures;
+};
+
+}  // namespace platform
