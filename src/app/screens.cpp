@@ -2,6 +2,7 @@
 #include "view/backpack/backpack_main.h"
 #include "view/chapter/chapter_view.h"
 #include "view/combat/combat_screen.h"
+#include "view/combat/result/result_screen.h"
 #include "view/core/view_manager.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -20,6 +21,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
+    views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);

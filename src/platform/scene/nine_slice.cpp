@@ -71,6 +71,11 @@ bool NineSlice::SetPicture(Picture picture) {
     return static_cast<bool>(m_picture);
 }
 
+Insets NineSlice::GetInsets() const {
+    const Size third{m_picture.rect.width / 3, m_picture.rect.height / 3};
+    return m_insets.value_or(Insets{third.width, third.height, third.width, third.height});
+}
+
 void NineSlice::SetInsets(Insets insets) {
     m_insets = insets;
     m_stretched.reset();
@@ -81,8 +86,7 @@ void NineSlice::Draw(Canvas& canvas) const {
     if (!m_picture) return;
     const Size size = ContentSize();
     if (!m_stretched || m_stretched->GetSize() != size) {
-        const Size third{m_picture.rect.width / 3, m_picture.rect.height / 3};
-        const Insets insets = m_insets.value_or(Insets{third.width, third.height, third.width, third.height});
+        const Insets insets = GetInsets();
         m_stretched = Texture::Make(
             size, [picture = m_picture, insets, size](double scale) { return Stretch(picture, insets, size, scale); });
     }

@@ -19,6 +19,7 @@ public:
     // Keeps the content size, unless there is none yet. Returns false when the picture is absent.
     bool SetPicture(std::string_view name);
     bool SetPicture(Picture picture);
+    Insets GetInsets() const;
     void SetInsets(Insets insets);
 
 protected:
