@@ -3,6 +3,7 @@
 #include "view/core/scene_presenter.h"
 #include "view/login/login_main_view.h"
 #include "view/raids/raids_main.h"
+#include "view/upgrade/upgrade_popups.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::LoginPresenter>(std::make_shared<view::login::CurrentLoginScreen>());
     registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
+    registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
 #include "view/mainmenu/main_menu.h"
+#include "view/ranger/ranger_list.h"
+#include "view/ranger/viewranger/detail_info.h"
 #include "view/scenario/scenario_view.h"
 #include "view/setup/setup_view.h"
 
@@ -23,6 +25,8 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
+    views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
+    views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);

@@ -2,14 +2,15 @@
 
 namespace view::ranger {
 
+SWITCH SwipeDirection(const Touch& touch) {
+    const double distance = touch.position.x - touch.start.x;
+    if (distance > 0 && touch.Delta().x > 0) return SWITCH::RIGHT;
+    return distance < 0 && touch.Delta().x < 0 ? SWITCH::LEFT : SWITCH::NONE;
+}
+
 TouchHandler SwipeHandler(std::function<void(double distance)> moved, std::function<void(SWITCH)> ended) {
-    const auto direction = [](const Touch& touch) {
-        const double distance = touch.position.x - touch.start.x;
-        if (distance > 0 && touch.Delta().x > 0) return SWITCH::RIGHT;
-        return distance < 0 && touch.Delta().x < 0 ? SWITCH::LEFT : SWITCH::NONE;
-    };
     return {.moved = [moved](const Touch& touch) { moved(touch.position.x - touch.start.x); },
-            .ended = [ended, direction](const Touch& touch) { ended(direction(touch)); },
+            .ended = [ended](const Touch& touch) { ended(SwipeDirection(touch)); },
             .cancelled = [ended](const Touch&) { ended(SWITCH::NONE); }};
 }
 

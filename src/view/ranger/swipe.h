@@ -15,6 +15,9 @@ constexpr int StepInRing(int current, int count, SWITCH direction) {
     return current;
 }
 
+// Of a touch that has ended.
+SWITCH SwipeDirection(const Touch& touch);
+
 // `moved` hears the distance in x from the start. A cancelled touch ends with NONE.
 TouchHandler SwipeHandler(std::function<void(double distance)> moved, std::function<void(SWITCH)> ended);
 
