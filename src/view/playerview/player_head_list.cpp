@@ -41,7 +41,8 @@ void VPlayerHeadList::UpdateInfo(int page) {
         if (!hero) continue;
         const NodePtr icon = MakeIcon(*hero);
         if (hero->m_nHeadId == headInUse) {
-            AddByCorner(*icon, TICK_CORNER, std::make_shared<Sprite>("view/playerview/icon_check.png")).SetName("tick");
+            AddByCorner(*icon, TICK_CORNER, std::make_shared<Sprite>("view/playerview/icon_check.png"));
+            icon->SetName("m_headInUse");
         }
         slot->AddChild(icon, 0, slot->Tag());
     }

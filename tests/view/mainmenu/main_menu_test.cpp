@@ -1,4 +1,4 @@
-#include "at_home.h"
+#include "harness/at_home.h"
 #include "message/currency.h"
 #include "message/guide.h"
 #include "message/playerparam.h"
@@ -38,7 +38,8 @@ TEST_F(MainMenu, ThePanelFollowsTheRecordAndSurvivesAnOddOne) {
     EXPECT_EQ(TextOf("m_labelVIP"), "2");
     EXPECT_TRUE(!Named("m_bg_vipg").IsVisible() && Named("m_bg_vipn").IsVisible());
 
-    PushRecord([](auto& info) { info = {.m_sName = "%s{}\xe4" + std::string(500, 'w'), .m_nHeadID = 999, .m_nLevel = 40}; });
+    PushRecord(
+        [](auto& info) { info = {.m_sName = "%s{}\xe4" + std::string(500, 'w'), .m_nHeadID = 999, .m_nLevel = 40}; });
     EXPECT_EQ(Named<ProgressBar>("m_barExp").Percent(), 100);
     EXPECT_EQ(Named<Sprite>("m_sprHead").GetPicture().texture, head);
     EXPECT_LE(Named("m_labelName").BoundingBox().width, 151);
@@ -112,11 +113,13 @@ TEST(MainMenuDots, AnIdleRangerShowsOnTheClosedListAndOnItsButton) {
 TEST(MainMenuLocks, GatesAreReadAtEachTapThoughLocksAreDrawnOnce) {
     test::TempPack pack;
     pack.LinkDefaultPack();
-    pack.Write("config/guide.xml", R"(<guides><guide id="1" opentag="43" opendesc="通关涿郡开启"/><guide id="2" opentag="37"/>
+    pack.Write("config/guide.xml",
+               R"(<guides><guide id="1" opentag="43" opendesc="通关涿郡开启"/><guide id="2" opentag="37"/>
         <guide id="3" opentag="15"/><guide id="4" opentag="16"/><guide id="5" opentag="30"/></guides>)");
     test::AtHome game({.m_content = pack.Path()});
     game.Run("tap OnExpansion\nwait OnCollapse");
-    for (const char* shut : {"m_btnFriend", "m_btnLineup", "m_btnRanger", "m_btnSmithy", "m_building1", "m_building3"}) {
+    for (const char* shut :
+         {"m_btnFriend", "m_btnLineup", "m_btnRanger", "m_btnSmithy", "m_building1", "m_building3"}) {
         game.ExpectShut(shut);
     }
     game.Receive(MsgAckCompleteGuide{.m_nGuideID = 1});

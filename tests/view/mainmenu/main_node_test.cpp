@@ -1,4 +1,4 @@
-#include "at_home.h"
+#include "harness/at_home.h"
 #include "message/arena.h"
 #include "model/chapter/chapter_manager.h"
 
