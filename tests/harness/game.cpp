@@ -48,7 +48,8 @@ void Game::ReceiveBytes(base::NetData payload) {
 
 const std::vector<common::Params>& Game::Record(common::NOTIFY_TAG tag) {
     std::vector<common::Params>& heard = m_records.emplace_back();
-    common::NotifyDispatch::Instance().AddNotifyListener(tag, m_owner, [&heard] { heard.push_back(common::curNotifyParam()); });
+    common::NotifyDispatch::Instance().AddNotifyListener(tag, m_owner,
+                                                         [&heard] { heard.push_back(common::curNotifyParam()); });
     return heard;
 }
 

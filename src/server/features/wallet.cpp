@@ -14,10 +14,10 @@ constexpr int64_t MAX_BALANCE = std::numeric_limits<int32_t>::max();
 
 Result Shortage(CURRENCY_TYPE type) {
     switch (type) {
-    case CURRENCY_TYPE::COIN: return NOT_ENOUGH_COIN;
-    case CURRENCY_TYPE::GOLD: return NOT_ENOUGH_GOLD;
-    case CURRENCY_TYPE::ENERGY: return NOT_ENOUGH_ENERGY;
-    default: return NOT_ENOUGH_CURRENCY;
+        case CURRENCY_TYPE::COIN: return NOT_ENOUGH_COIN;
+        case CURRENCY_TYPE::GOLD: return NOT_ENOUGH_GOLD;
+        case CURRENCY_TYPE::ENERGY: return NOT_ENOUGH_ENERGY;
+        default: return NOT_ENOUGH_CURRENCY;
     }
 }
 

@@ -16,7 +16,8 @@ void PopError(const std::optional<std::string>& text);
 
 namespace VConfirm {
 // `reconnect` leaves one button, which confirms. `debug` gives the text the whole screen, for a trace.
-void PopConfirm(const std::string& text, std::function<void()> onConfirm = {}, bool reconnect = false, bool debug = false);
+void PopConfirm(const std::string& text, std::function<void()> onConfirm = {}, bool reconnect = false,
+                bool debug = false);
 }  // namespace VConfirm
 
 void VGoldconfirm(model::GoldQuestion question);

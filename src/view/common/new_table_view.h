@@ -34,7 +34,8 @@ public:
     NewTableView(const DataSource& source, Size viewSize, const Options& options);
 
     // Lays a filled list over `placeholder`, a layout's scroll view that gives its place and size.
-    static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source, const Options& options);
+    static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source,
+                                              const Options& options);
     static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source,
                                               Axis direction = Axis::Vertical) {
         return Over(placeholder, source, {.direction = direction});

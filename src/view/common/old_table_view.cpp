@@ -14,8 +14,9 @@ std::shared_ptr<OldTableView> OldTableView::Init(DataSource source, ScrollView& 
 OldTableView::OldTableView(DataSource source, ScrollView& scrollView, FILLORDER fillOrder)
     : m_dataSource(std::move(source)), m_ScrollView(scrollView), m_fillOrder(fillOrder) {
     SetContentSize({});
-    HandleTouches({.priority = TOUCH_PRIORITY, .swallows = true,
-                   .covers = [this](Point point) { return m_ScrollView.Contains(point); }});
+    HandleTouches({.priority = TOUCH_PRIORITY, .swallows = true, .covers = [this](Point point) {
+                       return m_ScrollView.Contains(point);
+                   }});
 }
 
 void OldTableView::InsertCellAtIndex(int index) {
@@ -59,7 +60,8 @@ void OldTableView::UpdateContentSize() {
 
 Point OldTableView::OffsetFromIndex(int index) const {
     if (IsRow()) return {Length(1, index - 1), 0};
-    return {0, m_fillOrder == FILLORDER::TOPDOWN ? Length(index + 1, m_dataSource.NumberOfCells()) : Length(1, index - 1)};
+    return {0,
+            m_fillOrder == FILLORDER::TOPDOWN ? Length(index + 1, m_dataSource.NumberOfCells()) : Length(1, index - 1)};
 }
 
 void OldTableView::SetIndexForCell(int index, Node& cell) const {

@@ -23,8 +23,10 @@ void VScrollView::ScrollExten(std::function<void()> onUnrolled) {
     if (!onUnrolled) return base::Log("OnCallBack Not a Function");
 
     const Rect paper = m_ScrollBarBG->TextureRect();
-    const Pose unrolled{{paper.x, paper.y, kPaperWidth, paper.height}, m_ScrollBarBG->Position().x,
-                        m_ScrollBarLeft->Position().x, m_ScrollBarRight->Position().x};
+    const Pose unrolled{{paper.x, paper.y, kPaperWidth, paper.height},
+                        m_ScrollBarBG->Position().x,
+                        m_ScrollBarLeft->Position().x,
+                        m_ScrollBarRight->Position().x};
     Pose pose{{paper.x + paper.width / 2, paper.y, 0, paper.height}, 480, 410, 474};
     Take(pose);
     SetUpdate([this, pose, unrolled, onUnrolled = std::move(onUnrolled)](double) mutable {

@@ -3,7 +3,10 @@
 namespace view {
 
 Slider::Slider(SliderSource source, Node& knob, const SliderPos& track)
-    : m_source(std::move(source)), m_knob(knob), m_track(track), CurPos(std::max(track.MinPos, std::min(track.InitPos, track.MaxPos))) {
+    : m_source(std::move(source)),
+      m_knob(knob),
+      m_track(track),
+      CurPos(std::max(track.MinPos, std::min(track.InitPos, track.MaxPos))) {
     if (track.BlockNum < 2) base::Raise("a slider needs at least two steps");
     const Size size = knob.ContentSize();
     SetContentSize({2 * size.width, 2 * size.height});

@@ -33,7 +33,9 @@ struct SliderSource {
 // The knob's touch area: a child of the knob, reaching half a knob beyond each side.
 class Slider : public Layer {
 public:
-    static void Init(SliderSource source, Node& knob, const SliderPos& track) { knob.Add<Slider>(std::move(source), knob, track); }
+    static void Init(SliderSource source, Node& knob, const SliderPos& track) {
+        knob.Add<Slider>(std::move(source), knob, track);
+    }
     Slider(SliderSource source, Node& knob, const SliderPos& track);
 
 private:

@@ -13,7 +13,8 @@ public:
         const double step = alignment == ALIGNMENT::LEFT ? 25 : -25;
         const int stars = level / 2;
         for (int star = 0; star < stars; ++star) Add<Sprite>("view/common/star.png")->SetX(star * step);
-        if (alignment == ALIGNMENT::LEFT && level % 2 == 1) Add<Sprite>("view/common/half_star.png")->SetX(stars * step);
+        if (alignment == ALIGNMENT::LEFT && level % 2 == 1)
+            Add<Sprite>("view/common/half_star.png")->SetX(stars * step);
     }
 };
 

@@ -19,7 +19,9 @@ public:
     void PushRewards(const std::vector<PopupItemInfo>& rows) override { VPopupItem::PushAll(rows); }
     void PushText(const std::string& text) override { PopupQueue::Push(std::make_shared<VPopupText>(text)); }
 
-    void AddReturnView(NOTIFY_TAG openType, Params params) override { Views().AddReturnView(openType, std::move(params)); }
+    void AddReturnView(NOTIFY_TAG openType, Params params) override {
+        Views().AddReturnView(openType, std::move(params));
+    }
     void OpenReturnView() override { Views().OpenReturnView(); }
     void PopReturnView() override { Views().PopReturnView(); }
     std::string CurrentScreen() const override { return Views().m_curTag; }

@@ -33,7 +33,8 @@ public:
 
     ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& music, MainMenuHooks hooks = {});
 
-    void SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, TRANSITION_TYPE transition = TRANSITION_TYPE::NONE);
+    void SetView(const ScreenClass* screenClass, NOTIFY_TAG openType,
+                 TRANSITION_TYPE transition = TRANSITION_TYPE::NONE);
     const std::vector<Binding>& Bindings() const { return m_bindings; }
 
     void AddReturnView(NOTIFY_TAG openType, Params params = {});

@@ -29,7 +29,9 @@ using Widget = WidgetOf<Node>;
 // or a lower one: in the layout, or by SetControlPriority.
 class Popup : public WidgetOf<ColorLayer> {
 public:
-    explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) { SwallowTouches(priority); }
+    explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) {
+        SwallowTouches(priority);
+    }
 
     void Close() { RemoveFromParent(); }
 };

@@ -1,4 +1,5 @@
-// Plays a story dialogue: portraits come in, speak in turn and leave. Opened with a script id and a callback for its end.
+// Plays a story dialogue: portraits come in, speak in turn and leave. Opened with a script id and a callback for its
+// end.
 #pragma once
 
 #include "model/scenario/scenario_manager.h"

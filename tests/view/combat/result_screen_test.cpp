@@ -23,7 +23,9 @@ struct ResultScreen : testing::Test {
 
     static rules::CombatRecord& Record() { return ShownBattle::Field().m_fieldStrategy.combatRecord; }
     static NodePtr Member(std::string_view name) { return Views().m_curLayerCtrl->Member(name); }
-    static std::string Amount(int row) { return Member("m_nodeRwdLabel")->ChildByTag(row)->ChildByTag<Label>(2)->Text(); }
+    static std::string Amount(int row) {
+        return Member("m_nodeRwdLabel")->ChildByTag(row)->ChildByTag<Label>(2)->Text();
+    }
     static double BarShare() { return (Member("m_sprExpBar")->ContentSize().width - 14) / (380 - 14); }
 
     void Reach(int32_t level, int32_t exp) {
@@ -46,7 +48,8 @@ struct ResultScreen : testing::Test {
 
 TEST_F(ResultScreen, CountsUpInStepsAndGivesOtherRewardsTheFreeSlots) {
     Reach(4, 120);
-    std::vector rewards{Reward(DROP_TYPE::PLAYER_EXP, 0, 100), Reward(DROP_TYPE::CURRENCY, 1, 0), Reward(DROP_TYPE::CURRENCY, 1, 45)};
+    std::vector rewards{Reward(DROP_TYPE::PLAYER_EXP, 0, 100), Reward(DROP_TYPE::CURRENCY, 1, 0),
+                        Reward(DROP_TYPE::CURRENCY, 1, 45)};
     rewards.insert(rewards.end(), 9, Reward(DROP_TYPE::CURRENCY, 2, 5));
     Show(RESULT_TYPE::WIN, rewards);
     EXPECT_DOUBLE_EQ(BarShare(), 20.0 / 152);

@@ -27,7 +27,8 @@ TEST_F(Dialogs, EachToastRemovesOnlyItselfAndBlocksNothing) {
 TEST_F(Dialogs, StackedDialogsKeepTheirOwnCallbacksAndBlockWhatLiesBelow) {
     std::string confirmed;
     VConfirm::PopConfirm("下", [&] { confirmed += "lower "; });
-    VConfirm::PopConfirm("上", [&] { confirmed += "upper "; }, true);
+    VConfirm::PopConfirm(
+        "上", [&] { confirmed += "upper "; }, true);
     EXPECT_FALSE(m_game.Find("OnCancel"));
     m_game.Run("tap m_btnReconnect \n tap m_btnConfirm");
     EXPECT_EQ(confirmed, "upper lower ");

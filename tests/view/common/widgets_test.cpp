@@ -25,7 +25,10 @@ struct Widgets : testing::Test {
 
 TEST_F(Widgets, TheRecyclingListCountsFromOneAndMovesItsScrollBar) {
     std::vector<int> asked;
-    const DataSource source{[] { return 10; }, [](int) { return Size{100, 50}; },
+    const DataSource source{[] { return 10; },
+                            [](int) {
+                                return Size{100, 50};
+                            },
                             [&](int index, const NodePtr& old) {
                                 asked.push_back(index);
                                 return ReuseCell<Node>(old);
@@ -47,7 +50,9 @@ TEST_F(Widgets, TheOlderListStacksItsCellsInEitherOrder) {
     for (const auto& [order, ys] : {std::pair{TOPDOWN, std::array{50, 30, 0}}, {BOTTOMUP, std::array{0, 10, 30}}}) {
         std::vector<NodePtr> cells;
         const DataSource source{[&] { return static_cast<int>(cells.size()); },
-                                [](int index) { return Size{100, 10.0 * index}; },
+                                [](int index) {
+                                    return Size{100, 10.0 * index};
+                                },
                                 [&](int index, const NodePtr&) { return cells.at(index - 1); }};
         const auto view = Placeholder({100, 40});
         const auto list = OldTableView::Init(source, *view, ScrollView::Axis::Vertical, order);
@@ -68,8 +73,8 @@ TEST_F(Widgets, TheSliderSnapsToTheStrictlyNearerStep) {
     const auto knob = CurScene().Add<Sprite>("view/theme/knob.png");
     int step = 0;
     bool passedTheEnd = false;
-    Slider::Init({.MoveEnd = [&](double, int number) { step = number; }, .MoreThanMax = [&] { passedTheEnd = true; }}, *knob,
-                 {.InitPos = 0, .MinPos = 100, .MaxPos = 200, .BlockNum = 5, .EternalPos = 300});
+    Slider::Init({.MoveEnd = [&](double, int number) { step = number; }, .MoreThanMax = [&] { passedTheEnd = true; }},
+                 *knob, {.InitPos = 0, .MinPos = 100, .MaxPos = 200, .BlockNum = 5, .EternalPos = 300});
     for (const auto& [to, x, number] : {std::tuple{162.5, 150, 3}, {163, 175, 4}, {400, 200, 5}, {0, 100, 1}}) {
         m_game.Drag(knob->Position(), {to, 300});
         EXPECT_EQ(knob->Position().x, x);

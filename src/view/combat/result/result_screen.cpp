@@ -14,17 +14,20 @@ namespace {
 std::string FailHint(const rules::CombatField& field) {
     const rules::CombatConfig& config = FindModel<CombatManager>().m_CombatConfig;
     int32_t id = field.GetFailHint();
-    if (id == 0 && !config.randomHint.empty()) id = config.randomHint[GetRandom().Draw(1, std::ssize(config.randomHint)) - 1];
+    if (id == 0 && !config.randomHint.empty())
+        id = config.randomHint[GetRandom().Draw(1, std::ssize(config.randomHint)) - 1];
     return base::ValueOr(config.failHint, id);
 }
 
 }  // namespace
 
 NodePtr VCombatResult::create() {
-    const rules::CombatField& field = base::Require(FindModel<CombatManager>().m_curField, "battle to show the result of");
+    const rules::CombatField& field =
+        base::Require(FindModel<CombatManager>().m_curField, "battle to show the result of");
     LoadCombatSheets();
     On("OnClose", OnClose);
-    On("OnReChallenge", [] { SendMsg(message::MsgDoChapterChlg{.m_nStageTag = FindModel<ChapterManager>().m_nPreChallengeId}); });
+    On("OnReChallenge",
+       [] { SendMsg(message::MsgDoChapterChlg{.m_nStageTag = FindModel<ChapterManager>().m_nPreChallengeId}); });
     On("OnReplay", [] {});
     On("InfoShow", [this] { InfoShow(); });
     On("PlayParticle", [this] { m_nodeParticle->Add<Particles>("effect/particle/boom_2.plist"); });

@@ -100,7 +100,8 @@ bool RewardBoard::FillSlot(int tag, const rules::RewardInfo& reward) {
 }
 
 Label& RewardBoard::Amount(int rowTag) const {
-    return base::Require(base::Require(m_nodeRwdLabel->ChildByTag(rowTag), "reward row").ChildByTag<Label>(2), "amount");
+    return base::Require(base::Require(m_nodeRwdLabel->ChildByTag(rowTag), "reward row").ChildByTag<Label>(2),
+                         "amount");
 }
 
 }  // namespace view::combat

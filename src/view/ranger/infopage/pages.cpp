@@ -42,7 +42,8 @@ void VSkill::ShowSkills(int64_t rangerId) {
     const RangerKungfuPtr learned = FindModel<KungfuManager>().GetRangerKungfu(rangerId);
     for (int slot = 1; learned && slot <= SKILL_SLOTS && learned->m_slotKfList.contains(slot); ++slot) {
         const SpritePtr icon = SkillPicture(*learned->m_slotKfList.at(slot));
-        if (icon->HasPicture()) Tagged(*m_nodeSkill, slot).AddChild(KungfuManager::GetClippingNode(icon), 0, SKILL_ICON_TAG);
+        if (icon->HasPicture())
+            Tagged(*m_nodeSkill, slot).AddChild(KungfuManager::GetClippingNode(icon), 0, SKILL_ICON_TAG);
     }
 }
 
