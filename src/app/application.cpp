@@ -36,6 +36,7 @@ Application::Application(const ApplicationOptions& options)
     base::Log("Client version:2014.03.10.1005");
     m_engine.Service<platform::Fonts>();
     m_context.m_random.Seed(options.m_seed.value_or(options.m_now()));
+    m_bus.Init();
 
     PlugPresenters(m_registry);
     CreateManagers(m_registry);
