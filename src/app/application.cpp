@@ -13,12 +13,19 @@ using platform::Audio;
 
 namespace {
 
+// The host may call before the connection manager exists; then there is nothing to do.
+model::ConnectManager* FindConnection() {
+    return static_cast<model::ConnectManager*>(model::Registry::Instance().FindModel(common::MGR_TAG::CONNECT));
+}
+
 void applicationDidEnterBackground() {
-    model::FindModel<model::ConnectManager>().m_bReconnect = true;
+    if (model::ConnectManager* connection = FindConnection()) connection->m_bReconnect = true;
 }
 
 void applicationWillEnterForeground() {
-    if (model::FindModel<model::ConnectManager>().IsConnected()) model::SyncTimer::DoSyncTime();
+    if (const model::ConnectManager* connection = FindConnection(); connection && connection->IsConnected()) {
+        model::SyncTimer::DoSyncTime();
+    }
 }
 
 }  // namespace

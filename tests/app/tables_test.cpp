@@ -112,5 +112,12 @@ TEST(Tables, ScreensAreBoundInTheTableOrderOnePerOpenTag) {
     }
 }
 
+TEST(Tables, TheResultCodesThatTheClientRaisesItselfHaveTexts) {
+    const drive::HeadlessGame game({});
+    for (const int32_t code : {0x100007, 0x1E000D}) {
+        EXPECT_FALSE(common::GetErrDesc(code).starts_with("0x")) << std::hex << code;
+    }
+}
+
 }  // namespace
 }  // namespace app
