@@ -1,4 +1,6 @@
 // Whole battles, draw by draw. The server computes the same lines, so a change here is a change of the protocol.
+#include <set>
+
 #include "rules/combat/battle.h"
 
 namespace rules {
@@ -24,19 +26,8 @@ constexpr char BUFFS[] = R"(
     <effect id="72" btid="7" type="24" param="-50" base="200" trig="12" round="-1"/>
     <buff id="8" type="1" trig="18" trig_base="100"/> <effect id="81" btid="8" type="64" param="4" base="3" trig="1" round="1"/>)";
 
-TEST(PinnedBattles, TakeTheSameCourseFromTheSameSeed) {
-    const std::pair<int32_t, const char*> cases[] = {
-        {1000,
-         "2 5 406 16:-120 32:-52.460000000000093 33:-14.322000000000031 49:232.38200000000012 64:-46.562000000000012 "
-         "80:-26.850000000000023 81:-39.775000000000091 97:-124.99000000000001"},
-        {-7,
-         "2 5 409 16:-131.25 32:-23.360000000000014 33:341.49580000000014 49:639.77999999999997 64:-7.7798000000000229 "
-         "80:-112.6099999999999 81:-123.80740000000002 97:-102.53120000000001"},
-        {424242,
-         "1 6 408 16:314.06999999999988 32:-19.92999999999995 33:-37.730800000000045 49:-116.79660000000001 "
-         "64:-34.209999999999923 80:-161.06000000000006 81:-118.10000000000002 97:-19.789999999999964"},
-    };
-    Battle battle(BUFFS, KUNGFUS);
+// Four fighters a side, with supers, talents and buffs that fire at every kind of moment.
+void AddFighters(Battle& battle) {
     for (const int32_t id : {1, 2, 4, 5, 12, 13, 15, 16}) {
         const std::map<FightAttr, double> attrs = {{PhysicAtk, 140 + id % 5 * 7},
                                                    {Speed, id % 4},
@@ -50,9 +41,88 @@ TEST(PinnedBattles, TakeTheSameCourseFromTheSameSeed) {
         battle.m_start.m_tUnitRecords.push_back(
             Battle::Record({id, attrs, {id % 2 ? 1 : 3, id % 10 == 2 ? 5 : 4}, {6 + id % 3}}));
     }
+}
+
+TEST(PinnedBattles, TakeTheSameCourseFromTheSameSeed) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {1000,
+         "2 5 406 16:-120 32:-52.460000000000093 33:-14.322000000000031 49:232.38200000000012 64:-46.562000000000012 "
+         "80:-26.850000000000023 81:-39.775000000000091 97:-124.99000000000001"},
+        {-7,
+         "2 5 409 16:-131.25 32:-23.360000000000014 33:341.49580000000014 49:639.77999999999997 64:-7.7798000000000229 "
+         "80:-112.6099999999999 81:-123.80740000000002 97:-102.53120000000001"},
+        {424242,
+         "1 6 408 16:314.06999999999988 32:-19.92999999999995 33:-37.730800000000045 49:-116.79660000000001 "
+         "64:-34.209999999999923 80:-161.06000000000006 81:-118.10000000000002 97:-19.789999999999964"},
+    };
+    Battle battle(BUFFS, KUNGFUS);
+    AddFighters(battle);
     for (const auto& [seed, outcome] : cases) {
         battle.m_start.m_fieldPolicy.m_nRandSeed = seed;
         EXPECT_EQ(DescribeOutcome(*battle.m_sim->Compute(battle.m_start)), outcome);
+    }
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Whether some unit began its attack while another's action, begun before, had not yet ended.
+bool ActionsOverlap(const std::vector<std::string>& calls) {
+    std::set<std::string> acting;
+    for (const auto& call : calls) {
+        if (call.starts_with("attack ")) {
+            if (!acting.empty() && !acting.contains(call.substr(7))) return true;
+            acting.insert(call.substr(7));
+        } else if (call.starts_with("restore ")) {
+            acting.erase(call.substr(8));
+        }
+    }
+    return false;
+}
+
+// Shown, the same fighters take another course, since the actions of a group overlap.
+TEST(PinnedBattles, AShownBattleRunsToItsEndThroughThePlayback) {
+    const std::tuple<PLAY_TYPE, const char*, const char*, const char*> cases[] = {
+        // Computed from the same seed, this battle is lost in round 5.
+        {PLAY_TYPE::PLAY_RECORD,
+         "1 4 334 16:939 32:805.56000000000006 33:-42 49:-158.38600000000002 64:80.530599999999879 "
+         "80:-96.764399999999966 81:-3 97:-28.75",
+         "5 4 1 16 2 13 12 5 4 1", "result;"},
+        {PLAY_TYPE::PREGEN_PLAY,
+         "2 4 374 16:-47.600000000000023 32:-83.53000000000003 33:420.63620000000014 49:401.34040000000005 "
+         "64:-116.20999999999998 80:-66.259999999999991 81:-144.99900000000002 97:-112.18980000000003",
+         "5 1 16 1 15 5 13 1 12 13", "called;"},
+    };
+    for (const auto& [type, outcome, supers, end] : cases) {
+        Battle battle(BUFFS, KUNGFUS);
+        AddFighters(battle);
+        battle.m_start.m_fieldPolicy.m_nAtkInitSuper = 100;
+        battle.m_endCallBack = [&] { battle.m_told += "called;"; };
+        battle.m_playback->m_framesPerWait = 20;
+        auto& field = battle.Start({}, type);
+
+        // The tutorial answers each wait a few frames later, now and then with a super.
+        int asked = 0;
+        std::optional<int> answerAt;
+        for (int frame = 0; frame < 100'000 && !battle.m_told.ends_with(end); ++frame) {
+            battle.Step();
+            const int asks = Occurrences(battle.m_told, "ask ");
+            if (asks > asked && !answerAt) answerAt = frame + 7;
+            if (answerAt && frame == *answerAt) {
+                field.SetStrategy(std::array{0, 5, 0, 1}[asked % 4]);
+                ++asked, answerAt.reset();
+            }
+        }
+        EXPECT_TRUE(battle.m_told.ends_with(end)) << battle.m_told;
+        EXPECT_EQ(DescribeOutcome(field), outcome);
+        EXPECT_TRUE(ActionsOverlap(battle.m_playback->m_calls));
+        EXPECT_EQ(battle.m_playback->Calls("ready"), supers);
+        if (type == PLAY_TYPE::PREGEN_PLAY) {
+            EXPECT_GT(asked, 10);
+        }
     }
 }
 
