@@ -26,6 +26,44 @@ constexpr char BUFFS[] = R"(
     <effect id="72" btid="7" type="24" param="-50" base="200" trig="12" round="-1"/>
     <buff id="8" type="1" trig="18" trig_base="100"/> <effect id="81" btid="8" type="64" param="4" base="3" trig="1" round="1"/>)";
 
+// The effect types that the battles above leave out, with conditions on either side.
+constexpr char MORE_KUNGFUS[] = R"xml(<kungfu><group>
+    <tmpl id="3" type="3" anima_pos="33" apply_type="6" apply_require="4" apply_range="7" apply_hits="1" apply_harm="-$intell*250"/>
+    <tmpl id="4" type="1" prio="2" anima_pos="33" apply_type="3" apply_require="13" apply_range="3" apply_hits="2" apply_harm="$intell*800+$level*50"/>
+    <tmpl id="5" type="4" anima_pos="17" apply_type="4" apply_require="5" apply_range="11" apply_hits="1" apply_harm=""/>
+    <tmpl id="6" type="3" anima_pos="17" apply_type="7" apply_require="0" apply_range="2" apply_hits="1" apply_harm=""/>
+    </group></kungfu>
+    <buff id="3" base="800" side="2"/><buff id="4" base="600" side="1"/><buff id="5" base="500" side="1"/><buff id="6" base="1000" side="2"/>)xml";
+
+constexpr char MORE_BUFFS[] = R"(
+    <buff id="3" type="1" trig="1" trig_base="70"/>
+    <effect id="31" btid="3" type="66" base="20" trig="1" round="1" param="1"/>
+    <effectparam effecttmplid="31" type="3" value="9"/>
+    <effect id="32" btid="3" type="65" base="4" trig="4" round="2" param="10"/>
+    <buff id="4" type="2" trig="1" trig_base="100"/>
+    <effect id="41" btid="4" type="1" base="-200" operate="2" trig="1" round="1" param="7"/>
+    <effect id="42" btid="4" type="53" base="80" operate="2" trig="8" round="1"/>
+    <buff id="5" type="2" trig="1" trig_base="100"/>
+    <effect id="51" btid="5" type="21" base="-150" trig="12" round="-1" param="7"/>
+    <effect id="52" btid="5" type="20" base="100" trig="12" round="-1"/>
+    <effectparam effecttmplid="52" type="7" value="600" param="1"/>
+    <buff id="6" type="1" trig="1" trig_base="100"/>
+    <effect id="61" btid="6" type="11" base="700" trig="8" round="-1" param="1"/>
+    <effect id="62" btid="6" type="27" base="300" trig="9" round="-1" param="2"/>
+    <effectparam effecttmplid="62" type="8" value="1" param="0"/>
+    <buff id="8" type="1" trig="3" trig_base="100"/>
+    <effect id="81" btid="8" type="51" base="500" operate="2" trig="18" round="1"/>
+    <effect id="82" btid="8" type="52" base="50" operate="2" trig="4" round="-1"/>
+    <effectparam effecttmplid="82" type="10" value="4" param="0"/>
+    <effect id="83" btid="8" type="63" base="3" trig="5" round="1" param="10"/>
+    <buff id="9" type="1" trig="11" trig_base="50"/>
+    <effect id="91" btid="9" type="31" base="600" trig="12" round="-1" param="4"/>
+    <effect id="92" btid="9" type="24" base="100" trig="13" round="-1" param="0"/>
+    <effectparam effecttmplid="92" type="5" value="2" param="0"/>
+    <buff id="10" type="2" trig="1" trig_base="100"/>
+    <effect id="101" btid="10" type="0" base="15" operate="1" trig="1" round="1" param="2"/>
+    <effect id="102" btid="10" type="60" trig="7" round="1" param="2"/>)";
+
 // Four fighters a side, with supers, talents and buffs that fire at every kind of moment.
 void AddFighters(Battle& battle) {
     for (const int32_t id : {1, 2, 4, 5, 12, 13, 15, 16}) {
@@ -59,6 +97,37 @@ TEST(PinnedBattles, TakeTheSameCourseFromTheSameSeed) {
     AddFighters(battle);
     for (const auto& [seed, outcome] : cases) {
         battle.m_start.m_fieldPolicy.m_nRandSeed = seed;
+        EXPECT_EQ(DescribeOutcome(*battle.m_sim->Compute(battle.m_start)), outcome);
+    }
+}
+
+// Like the lines above, these were also worked out by a second, separate reading of the rules.
+TEST(PinnedBattles, EveryKindOfEffectPlaysItsPart) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {1000, "1 21 658 16:1250 17:-211 32:1250 49:-156 64:-226 81:-81 96:95 97:-62"},
+        {77, "1 18 557 16:1250 17:-37 32:1250 49:-241.5 64:-110 81:-49 96:404.5 97:-23"},
+        {-123456, "1 20 609 16:1250 17:-356 32:1250 49:-73 64:-125 81:-9 96:-116 97:-86"},
+    };
+    const Fighter fighters[] = {
+        {1, {{Intelligence, 120}, {Speed, 2}}, {3, 4}, {8}},
+        {2, {{Speed, 3}, {Critical, 300}}, {1, 2}, {9}},
+        {4, {{Speed, 1}, {Parry, 200}}, {6, 1, 4}},
+        {6, {{Speed, 4}, {Dodge, 100}}, {5, 1}, {8, 9}},
+        {11, {{Speed, 2}, {PhysicReduce, 100}}, {1, 2}, {9}},
+        {13, {{Intelligence, 150}, {Speed, 3}}, {3}, {8}},
+        {15, {{ParryTimes, 500}, {Parry, 250}}, {6, 1}, {9}},
+        {16, {{Speed, 1}, {Critical, 200}, {CritTimes, 600}}, {5, 1, 2}},
+    };
+    Battle battle(MORE_BUFFS, MORE_KUNGFUS);
+    auto& policy = battle.m_start.m_fieldPolicy;
+    policy.m_nSource = 0x21, policy.m_nAtkInitSuper = 100, policy.m_nDefInitSuper = 200;
+    for (auto fighter : fighters) {
+        fighter.attrs[PhysicAtk] = 260;
+        auto& record = battle.m_start.m_tUnitRecords.emplace_back(Battle::Record(fighter));
+        record.m_nAdapt = 1;
+    }
+    for (const auto& [seed, outcome] : cases) {
+        policy.m_nRandSeed = seed;
         EXPECT_EQ(DescribeOutcome(*battle.m_sim->Compute(battle.m_start)), outcome);
     }
 }
