@@ -39,3 +39,10 @@ foreach(script ${scripts})
   add_test(NAME script.${name} COMMAND tripod-drive --quiet ${options} ${script})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
 endforeach()
+
+# A copy of the pack without its battle art, for the script that plays a battle on it.
+add_test(NAME pack.without-battle-art
+         COMMAND ${CMAKE_COMMAND} -DPACK=${CMAKE_BINARY_DIR}/content -DCOPY=${CMAKE_BINARY_DIR}/content-without-battle-art
+                 -P ${CMAKE_SOURCE_DIR}/cmake/strip-battle-art.cmake)
+set_tests_properties(pack.without-battle-art PROPERTIES FIXTURES_SETUP pack-without-battle-art)
+set_tests_properties(script.battle_without_art PROPERTIES FIXTURES_REQUIRED pack-without-battle-art)

@@ -49,7 +49,8 @@ public:
         return requests;
     }
 
-    // Collects the parameters of each delivery of the tag from now on.
+    // Collects the parameters of each delivery of the tag from now on. When the tag opens a screen, the opening
+    // listens first and announces the change of screen, so what is collected is that change's parameter.
     const std::vector<common::Params>& Record(common::NOTIFY_TAG tag);
 
     // The text of the first label of that name on the scene, shown or not.

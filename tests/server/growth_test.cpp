@@ -19,7 +19,7 @@ protected:
     test::TestPlayer m_player;
 };
 
-TEST_F(GrowthTest, ComposingTakesTheFullCountOfSoulsAndWorksOnce) {
+TEST_F(GrowthTest, ComposingTakesTheFullCountOfSoulsAndWorksOnceWithTheRangerPushedBeforeTheReply) {
     Give(2008, 19);
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108}), NOT_ENOUGH_SOULS.m_code);
     EXPECT_FALSE(m_player.Get<Rangers>().OwnsHero(8));
@@ -28,6 +28,9 @@ TEST_F(GrowthTest, ComposingTakesTheFullCountOfSoulsAndWorksOnce) {
     Give(2008, 21);
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108}), 0);
     EXPECT_EQ(m_player.Sent<MsgAckComposeRanger>().resulttmplid, 108);
+    EXPECT_THAT(m_player.Sent<MsgAckViewRanger>().m_tRangers,
+                testing::Contains(testing::Field(&rules::Ranger::m_nTmplID, 108)));
+    EXPECT_EQ(m_player.SentTypes().back(), MsgAckComposeRanger::TYPE) << "the new ranger is pushed before the reply";
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108}), RANGER_OWNED.m_code);
     EXPECT_EQ(m_player.Get<Items>().Count(2008), 20);
 }

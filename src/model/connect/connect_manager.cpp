@@ -83,10 +83,13 @@ bool ConnectManager::IsConnected() const {
 
 void ConnectManager::DoConnectDirect(int64_t accountId, const std::string& password) {
     if (!m_tCurServerInfo) return;
+    // Shipped empty: without one, a connection would only fail and then offer to reconnect to the chosen server.
+    const std::string testServer = FindModel<ConfigManager>().GetOption("test_server").value_or("");
+    if (testServer.empty()) return Ui().PopError(GetDesc("未设置测试服务器地址"));
     m_nAccountID = accountId;
     m_sPassword = password;
     m_sUserName.clear();
-    Connect({0, FindModel<ConfigManager>().GetOption("test_server").value_or(""), SERVER_PORT});
+    Connect({0, testServer, SERVER_PORT});
 }
 
 void ConnectManager::OnLoginComplete(int error, const std::string& serverInfo) {

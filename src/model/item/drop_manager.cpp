@@ -26,7 +26,7 @@ DropName GetDropName(DROP_TYPE nType, int32_t nTmpl) {
         case DROP_TYPE::ITEM:
             if (const auto* tmpl = FindModel<ItemManager>().GetItemTmpl(nTmpl))
                 return InQualityColors(tmpl->m_sName, tmpl->m_nQuality);
-            return {GetDesc("没模板的物品" + std::to_string(nTmpl))};
+            return {GetDesc("没模板的物品") + std::to_string(nTmpl)};
         case DROP_TYPE::CURRENCY: return {CurrencyOf(nTmpl).m_name.value_or("")};
         case DROP_TYPE::RANGER_EXP: return {GetDesc("将领经验")};
         case DROP_TYPE::PLAYER_EXP: return {GetDesc("军团经验")};

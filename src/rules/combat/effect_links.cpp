@@ -63,7 +63,8 @@ void TrigBuffEffect(CombatField& field, BUFF_TRIG moment, CombatUnit& unit) {
 void RemoveTrigBuffEffect(CombatField& field, CombatUnit& unit, BuffEffectLink& link) {
     if (link.m_nStatus & BUFF_STATUS::EFFECT) {
         link.m_nStatus &= ~BUFF_STATUS::EFFECT;
-        CallHandler(FindEffectHandler(link.Tmpl().m_nType), {field, TRIG_EXIT, unit, link});
+        if (const auto handler = FindEffectHandler(link.Tmpl().m_nType))
+            CallHandler(handler, {field, TRIG_EXIT, unit, link});
     }
     if (!(link.m_nStatus & BUFF_STATUS::REGISTER)) return;
     std::erase(unit.m_tEffectLinks[link.m_nTrig], &link);

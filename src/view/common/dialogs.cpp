@@ -60,6 +60,21 @@ private:
     OUTLET(Sprite, m_sprRotate);
 };
 
+// A trace has many long lines: it is read as on a console, over the whole screen, from the top left.
+void ShowAsTrace(Dialog& dialog, Label& label) {
+    constexpr double kMargin = 16;
+    dialog.Member("m_panel")->SetVisible(false);
+    const auto backing = std::make_shared<ColorLayer>(WithAlpha(kBlack, 215));
+    dialog.AddChild(backing, -1);
+    label.SetBox(kDesignSize);
+    label.SetAlign(Align::Left);
+    label.SetVerticalAlign(VerticalAlign::Top);
+    label.SetPosition(kMargin, -kMargin);
+    // The buttons go down to the foot of the screen, below the text.
+    const NodePtr menu = dialog.Member("m_menuConfirm");
+    menu->SetY(menu->Position().y - 170);
+}
+
 void ShowOnTop(NodePtr node, int tag = kNoTag) {
     CurScene().AddChild(std::move(node), ViewManager::POPUP_ZODER, tag);
 }
@@ -85,10 +100,7 @@ void VConfirm::PopConfirm(const std::string& text, std::function<void()> onConfi
         dialog->Member("m_btnCancel")->SetVisible(false);
         dialog->Member("m_btnReconnect")->SetVisible(true);
     }
-    if (debug) {
-        label->SetBox(kDesignSize);
-        label->SetAlign(Align::Left);
-    }
+    if (debug) ShowAsTrace(*dialog, *label);
     ShowOnTop(dialog);
 }
 

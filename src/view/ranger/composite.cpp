@@ -1,5 +1,7 @@
 #include "view/ranger/composite.h"
 
+#include <algorithm>
+
 #include "model/item/item_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "view/core/view_manager.h"
@@ -15,6 +17,7 @@ VComposite::VComposite(int32_t filter) : m_filter(filter) {
     AddLayout("ccb/ranger/composite.ccbi");
     m_bar = m_progressbar->Add<ProgressBar>("view/ranger/jindutiao_li_n.png");
     m_bar->SetPosition(83, 13);
+    m_dot->SetVisible(false);
 }
 
 void VComposite::UpdateInfo(const rules::ComposeRangerTmpl& compose) {
@@ -23,7 +26,8 @@ void VComposite::UpdateInfo(const rules::ComposeRangerTmpl& compose) {
     m_desc->SetText(compose.rangerTmpl->m_sIntroduce);
     ShowOrHide(*m_itemicon, FindModel<ItemManager>().GetItemIcon(compose.soulid));
     m_proportion->SetText(SoulsText(compose));
-    m_bar->SetPercent(100 * base::Ratio(static_cast<double>(compose.haveamount), compose.soulamount));
+    const int64_t held = std::min<int64_t>(compose.haveamount, compose.soulamount);
+    m_bar->SetPercent(100 * base::Ratio(static_cast<double>(held), compose.soulamount));
     m_dot->SetVisible(compose.IsComplete());
     m_austausch->SetVisible(compose.IsComplete());
     m_quelle->SetVisible(!compose.IsComplete());

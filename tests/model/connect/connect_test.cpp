@@ -156,6 +156,14 @@ TEST(Connection, TheTestScreenGoesStraightToTheTestServer) {
     EXPECT_EQ(std::tie(login.m_nAccountID, login.m_sPassword, login.m_sUserName), std::tuple(42, "secret!", ""));
 }
 
+TEST(Connection, WithoutATestServerTheTestScreenSaysSoAndDialsNothing) {
+    LoginGame game;
+    OpenTestLogin();
+    game.WaitFor("VLogin");
+    EXPECT_THAT(Dialled([&] { game.Run("tap m_account\ntype 42\ntap goCallBack"); }), IsEmpty());
+    game.Expect("未设置测试服务器地址");
+}
+
 TEST(ServerList, AnythingButTheDescribedJsonIsNoList) {
     const auto servers = ParseServerList(R"({"x": 1, "items": [[1, "a", "h", 80, 0], [2, "b", "h", "81", 3]]})");
     EXPECT_EQ(servers.value().at(1).ToJson(), R"([2,"b","h",81,3])");

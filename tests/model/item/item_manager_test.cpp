@@ -1,5 +1,6 @@
 #include "model/item/item_manager.h"
 
+#include "common/localization.h"
 #include "harness/game.h"
 #include "harness/item_pushes.h"
 #include "model/item/drop_manager.h"
@@ -76,6 +77,11 @@ TEST_F(Inventory, EveryKindOfDropHasANameAndKnownOnesAnIcon) {
         const PortraitFrame icon = DropManager::GetDropDisFrame(type, id);
         EXPECT_NEAR(icon.m_frame.rect.width * icon.m_nScale, hasIcon ? 80 : 0, 1) << text;
     }
+
+    // The fallback's key is the text before the id, not the two together.
+    common::Localization::Instance().InitLanguage(
+        base::ParseXml(R"(<l><string key="没模板的物品" value="无名之物"/></l>)"));
+    EXPECT_EQ(DropManager::GetDropName(ITEM, 123).m_name, "无名之物123");
 }
 
 TEST_F(Inventory, AUseOrSaleIsAnnouncedAndRefreshesTheBackpackUnlessRefused) {

@@ -62,15 +62,16 @@ TEST(OwnProfile, TheExperienceFiguresShowWhileTheBarIsHeld) {
 TEST(OwnProfile, AHeadLeadsToTheRangerListAndLeavesTheGivenWayBack) {
     test::AtHome game({.m_profile = test::VETERAN});
     const auto& openings = game.Record(RANGER_LISTVIEW_OPEN);
-    const int64_t third = FindModel<RangerManager>().GetRangerList(rules::FILTER::STANDBY).at(2)->m_nID;
+    const rules::RangerPtr third = FindModel<RangerManager>().GetRangerList(rules::FILTER::STANDBY).at(2);
     VPlayerViewMain::Open(std::nullopt, {BACKPACK_OPEN, {7, std::nullopt}});
     for (const auto& [position, id] : FindModel<LineupManager>().GetLineup()) {
-        if (id == third) game.Tap(game.Named("m_headListNode").ChildByTag(position)->ToWorld({50, 50}));
+        if (id == third->m_nID) game.Tap(game.Named("m_headListNode").ChildByTag(position)->ToWorld({50, 50}));
     }
     EXPECT_FALSE(IsOpen());
+    // The screen reads its parameters while the opening is delivered; a listener after it hears the change of screen.
     ASSERT_EQ(openings.size(), 1U);
-    const Params& given = openings[0];
-    EXPECT_THAT((std::array{given.Int(1), given.Int(2), given.Int(3), given.Int(4)}), testing::ElementsAre(2, 3, 1, 1));
+    EXPECT_EQ(Views().m_curTag, "VRangerList");
+    EXPECT_EQ(game.TextOf("m_labelName"), third->m_sName);
     const ReturnView& wayBack = base::Require(Views().GetReturnView(), "way back");
     EXPECT_EQ(wayBack.openType, BACKPACK_OPEN);
     EXPECT_EQ(wayBack.params.Count(), 2);
@@ -118,9 +119,9 @@ TEST_F(OtherProfile, OffersOnlyFriendshipAndOnlyBelowTheCap) {
 
     const auto overlay = View(0);
     EXPECT_FALSE(Named<MenuItem>("m_makeFriendMenu").IsEnabled());
-    const auto& openings = Record(VIEWRANGER_DETAILINFO_OPEN);
     overlay->ClickOtherHead();
-    EXPECT_EQ(openings.at(0).Record<rules::RangerViewList>(1)->size(), 2U);
+    EXPECT_EQ(Views().m_curTag, "VDetailInfo");
+    EXPECT_TRUE(Named("m_pagPos").IsVisible());
 }
 
 }  // namespace

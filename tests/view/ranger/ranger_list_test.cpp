@@ -111,6 +111,33 @@ TEST_F(RangerListTest, RelationCardsMarkTheActiveOnesAndEmptyTheRest) {
     EXPECT_EQ(marks(), "oXX-");
 }
 
+TEST_F(RangerListTest, StarsAndRelationNamesStandAtTheirCountedSteps) {
+    OpenOn(ZHAO_YUN);
+    ASSERT_EQ(Owned(ZHAO_YUN)->m_tTmpl->m_nRangerStar, 3);
+    std::vector<double> xs;
+    std::vector<Picture> pictures;
+    for (const NodePtr& star : Part("m_starNode")->Children()) {
+        xs.push_back(star->Position().x);
+        pictures.push_back(std::dynamic_pointer_cast<Sprite>(star)->GetPicture());
+    }
+    EXPECT_THAT(xs, ElementsAre(0, 54, 108, 162, 216));
+    ASSERT_EQ(pictures.size(), 5U);
+    EXPECT_TRUE(pictures[0] == pictures[2] && pictures[3] == pictures[4] && !(pictures[2] == pictures[3]))
+        << "three lit, two dim";
+
+    const NodePtr cards = Part<ScrollView>("m_infoScroll")->Container()->Children().at(2)->ChildByTag(1);
+    const NodePtr info = cards->ChildByTag(1)->ChildByTag(1);
+    const double top = info->ChildByTag(1)->Position().y;
+    std::string name;
+    std::vector<double> drops;
+    for (const NodePtr& character : info->ChildByTag(5)->Children()) {
+        name += std::dynamic_pointer_cast<Label>(character)->Text();
+        drops.push_back(top - character->Position().y);
+    }
+    EXPECT_EQ(name, "五虎上将");
+    EXPECT_THAT(drops, ElementsAre(0, 24, 48, 72));
+}
+
 TEST_F(RangerListTest, ShortOfSoulsThePageLeadsToTheirCityAndBack) {
     Open({rules::FILTER::ATTEND, 1, 1, 0, 18});
     EXPECT_EQ(m_game.TextOf("m_proportion"), "6/10");
