@@ -86,12 +86,14 @@ TEST(StartUp, AScriptErrorInAMessageHandlerShowsItsTraceAndTheGameGoesOn) {
     game.KeepScriptErrors();
     game.Login();
     model::MessageDelegate::Instance().AddMsgHandle<message::MsgAckServerTime>(
-        message::MSG_TAG::ACCOUNT_SERVERTIME, [](const auto&) { base::Raise("the clock: 100% {}", "坏了"); });
+        message::MSG_TAG::ACCOUNT_SERVERTIME, [](const auto&) { base::Raise("the clock: 100% {}\n第二行", "坏了"); });
 
-    game.Run("background \n foreground \n step 2 \n expect the clock: 100% 坏了 \n tap OnConfirm \n expect-not 坏了");
+    game.Run(
+        "background \n foreground \n step 2 \n expect the clock: 100% 坏了 \n expect 第二行 \n tap OnConfirm \n "
+        "expect-not 坏了");
     ASSERT_EQ(game.ScriptErrors().size(), 1U);
     EXPECT_THAT(game.ScriptErrors()[0],
-                testing::StartsWith(std::string(40, '-') + "\nSCRIPT ERROR: the clock: 100% 坏了\n"));
+                testing::StartsWith(std::string(40, '-') + "\nSCRIPT ERROR: the clock: 100% 坏了\n第二行\n"));
     EXPECT_FALSE(game.IsWaiting()) << "the reply ended the wait before its handler failed";
     game.Open(common::NOTIFY_TAG::PLAYER_MAINMENU_SETUP);
     game.WaitFor("VsetupMain");
