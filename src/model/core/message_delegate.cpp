@@ -36,6 +36,13 @@ void MessageDelegate::OnReceiveMsg(base::NetData payload) {
     }
 }
 
+std::vector<message::MSG_TAG> MessageDelegate::HandledTypes() const {
+    std::vector<message::MSG_TAG> types;
+    types.reserve(m_tHandlers.size());
+    for (const auto& [type, handler] : m_tHandlers) types.push_back(type);
+    return types;
+}
+
 void MessageDelegate::Subscribe(message::MSG_TAG type) {
     m_network.AddMsgHandler(static_cast<int32_t>(type),
                             [this](base::NetData& payload) { OnReceiveMsg(std::move(payload)); });

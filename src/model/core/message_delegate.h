@@ -35,6 +35,7 @@ public:
 
     void OnReceiveMsg(base::NetData payload);
 
+    std::vector<message::MSG_TAG> HandledTypes() const;
     // Sends through `transport` from now on, and returns the way used so far.
     Transport Divert(Transport transport) { return std::exchange(m_transport, std::move(transport)); }
 
