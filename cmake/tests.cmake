@@ -46,3 +46,12 @@ add_test(NAME pack.without-battle-art
                  -P ${CMAKE_SOURCE_DIR}/cmake/strip-battle-art.cmake)
 set_tests_properties(pack.without-battle-art PROPERTIES FIXTURES_SETUP pack-without-battle-art)
 set_tests_properties(script.battle_without_art PROPERTIES FIXTURES_REQUIRED pack-without-battle-art)
+
+# Random play on both profiles: no crash, no script error, no dead end.
+foreach(profile new veteran)
+  foreach(seed 1 2 3)
+    set(script ${CMAKE_BINARY_DIR}/monkey/${profile}-${seed}.drive)
+    file(WRITE ${script} "login\nmonkey ${seed} 2000\n")
+    add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --seed ${seed} ${script})
+  endforeach()
+endforeach()
