@@ -35,7 +35,8 @@ add_test(NAME floors.catch COMMAND tools/check-floors tests/support/floors/src W
 set_property(TEST floors.catch PROPERTY PASS_REGULAR_EXPRESSION
              "rules/turn.h:4: rules may not include platform\nsrc/server/window.cpp:2: server may not include SDL.h")
 foreach(program tripod-server tripod-battle test-rules test-message test-server)
-  add_test(NAME floors.no-sdl.${program} COMMAND sh -c "! readelf -d \"$1\" | grep -i 'NEEDED.*SDL'" sh $<TARGET_FILE:${program}>)
+  add_test(NAME floors.no-sdl.${program} COMMAND sh -c [[deps=$(readelf -d "$1") && echo "$deps" | grep -q NEEDED &&
+                                                      ! echo "$deps" | grep -i 'NEEDED.*SDL']] sh $<TARGET_FILE:${program}>)
 endforeach()
 
 # A script that opens with "# options: ..." is run with those options.
