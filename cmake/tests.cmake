@@ -63,5 +63,7 @@ foreach(profile new veteran)
     set(script ${CMAKE_BINARY_DIR}/monkey/${profile}-${seed}.drive)
     file(WRITE ${script} "login\nmonkey ${seed} 2000\n")
     add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --seed ${seed} ${script})
+    # The longest tests: started first, they run beside all the others.
+    set_tests_properties(monkey.${profile}.${seed} PROPERTIES COST 1000)
   endforeach()
 endforeach()
