@@ -50,6 +50,15 @@ public:
         return message::Decode<Message>(payload);
     }
 
+    // What the latest login, request or edit sent, as it went out.
+    const server::Payloads& SentPayloads() const { return m_sent; }
+    // A request as it arrives from the wire, however malformed.
+    void ServeBytes(message::MSG_TAG type, std::string bytes) {
+        base::NetData payload(std::move(bytes));
+        m_sent = m_player->Serve(type, payload);
+    }
+    std::vector<message::MSG_TAG> ServedTypes() const { return m_player->ServedTypes(); }
+
     std::vector<message::MSG_TAG> SentTypes() const {
         std::vector<message::MSG_TAG> types;
         for (base::NetData payload : m_sent)

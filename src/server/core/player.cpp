@@ -66,6 +66,12 @@ void Player::Route(MSG_TAG type, Handler handler) {
     }
 }
 
+std::vector<MSG_TAG> Player::ServedTypes() const {
+    std::vector<MSG_TAG> types;
+    for (const auto& [type, handler] : m_handlers) types.push_back(type);
+    return types;
+}
+
 Feature& Player::Find(std::type_index type) const {
     for (const Entry& entry : m_features) {
         if (entry.m_row.m_type == type) return *entry.m_feature;

@@ -40,6 +40,7 @@ public:
     void Push(const auto& push) { m_beforeReply.push_back(message::Encode(push)); }
     void PushAfterReply(const auto& push) { m_afterReply.push_back(message::Encode(push)); }
     void Route(message::MSG_TAG type, Handler handler);
+    std::vector<message::MSG_TAG> ServedTypes() const;
 
     int64_t Id() const { return m_id; }
     World& GetWorld() const { return m_world; }

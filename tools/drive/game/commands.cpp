@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "drive/game/monkey.h"
+
 namespace drive {
 
 void AddGameCommands(Script& script, HeadlessGame& game, std::ostream& answers) {
@@ -15,6 +17,8 @@ void AddGameCommands(Script& script, HeadlessGame& game, std::ostream& answers) 
         for (size_t index = 1; index < with.Count(); ++index) params.Append(with.Number(index));
         game.Open(static_cast<common::NOTIFY_TAG>(with.Int(0)), std::move(params));
     });
+    script.Add("monkey",
+               [&](const Arguments& with) { PlayMonkey(game, static_cast<uint32_t>(with.Int(0)), with.Int(1)); });
 }
 
 }  // namespace drive

@@ -1,4 +1,4 @@
-// The script commands that need the game itself: login, wait, screen, open, cut and restart.
+// The script commands that need the game itself: login, wait, screen, open, cut, restart and monkey.
 #pragma once
 
 #include "drive/game/headless_game.h"

@@ -1,0 +1,14 @@
+// Random play that hunts for crashes and dead ends: taps, drags and texts, aimed mostly at what a player could touch.
+#pragma once
+
+#include <cstdint>
+
+#include "drive/game/headless_game.h"
+
+namespace drive {
+
+// Fails, naming the action, when a script error happens, when the spinner stays for a minute of game time, or when no
+// button, list or edit box can be touched for as long, whatever is tapped meanwhile. The same seed plays the same game.
+void PlayMonkey(HeadlessGame& game, uint32_t seed, int actions);
+
+}  // namespace drive
