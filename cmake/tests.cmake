@@ -55,3 +55,6 @@ foreach(profile new veteran)
     add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --seed ${seed} ${script})
   endforeach()
 endforeach()
+
+# Every screen and popup can be reached and drawn; the pictures stay in the build folder.
+add_test(NAME gallery COMMAND tripod-gallery ${CMAKE_BINARY_DIR}/gallery)
