@@ -25,13 +25,21 @@ struct Picture {
     std::function<void(drive::HeadlessGame&)> m_open;
 };
 
-constexpr const char* kTown = "login\nwait VMainMenu\n";
-constexpr const char* kMenu = "login\nwait VMainMenu\ntap OnExpansion\nstep 30\n";
-constexpr const char* kMap = "login\ntap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n";
-
-std::string Then(const char* start, const char* more) {
-    return std::string(start) + more;
-}
+// The ways to the places where most pictures are taken.
+const std::string kTown = "login\nwait VMainMenu\n";
+const std::string kMenu = kTown + "tap OnExpansion\nstep 30\n";
+const std::string kSetup = kMenu + "tap OnBtnBottomClick:1\nstep 40\n";
+const std::string kLineup = kMenu + "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\n";
+const std::string kRangers = kMenu + "tap OnBtnBottomClick:5\nwait VRangerList\n";
+const std::string kZhaoYun = kRangers + "tap m_btnMain:3\nstep 10\n";
+const std::string kSkills = kZhaoYun + "drag 800 530 600 530\nstep 30\n";
+const std::string kMaChao = kRangers + "drag 900 90 25 90\ndrag 900 90 25 90\nstep 30\ntap m_btnMain:13\nstep 10\n";
+const std::string kBackpack = kMenu + "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\n";
+const std::string kBox = kBackpack + "tap OnClick:3\nstep 10\n";
+const std::string kMap = "login\ntap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n";
+const std::string kLuoyang = kMap + "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\n";
+const std::string kBattle = kMap + "tap OnCombat\nwait VCombat\n";
+const std::string kAccount = "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\n";
 
 std::vector<Picture> Pictures() {
     using common::NOTIFY_TAG;
@@ -39,84 +47,55 @@ std::vector<Picture> Pictures() {
     std::vector<Picture> pictures = {
         {"login", New, "wait OnStart\nstep 60\n"},
         {"login-servers", New, "wait OnChangeServer\ntap OnChangeServer\nstep 30\n"},
-        {"login-account", New, "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\nstep 20\n"},
-        {"login-register", New, "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\ntap OnRegister\nstep 20\n"},
+        {"login-account", New, kAccount + "step 20\n"},
+        {"login-register", New, kAccount + "tap OnRegister\nstep 20\n"},
         {"login-wrong-password", Veteran,
-         "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\ntap m_nodeAccount\ntype 常山赵子龙\ntap m_nodePwd\n"
-         "type chang\ntap OnLogin\nstep 10\n"},
+         kAccount + "tap m_nodeAccount\ntype 常山赵子龙\ntap m_nodePwd\ntype chang\ntap OnLogin\nstep 10\n"},
         {"login-test", New, "wait OnStart\n",
          [](drive::HeadlessGame& game) { game.Open(NOTIFY_TAG::ACCOUNT_VLOGIN_OPEN); }},
-        {"town-new", New, Then(kTown, "step 60\n")},
-        {"town-veteran", Veteran, Then(kTown, "step 60\n")},
+        {"town-new", New, kTown + "step 60\n"},
+        {"town-veteran", Veteran, kTown + "step 60\n"},
         {"town-menu", Veteran, kMenu},
-        {"town-chat", Veteran, Then(kTown, "tap OnShow\nwait m_editTalk\nstep 30\n")},
-        {"energy-confirm", Veteran, Then(kTown, "tap OnBuyToken\nwait OnConfirm\nstep 20\n")},
-        {"player", Veteran, Then(kTown, "tap m_btnHead\nstep 30\n")},
-        {"player-heads", Veteran, Then(kTown, "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n")},
-        {"player-vip", Veteran, Then(kTown, "tap m_btnHead\nstep 20\ntap OnShowRight\nstep 30\n")},
-        {"setup", Veteran, Then(kMenu, "tap OnBtnBottomClick:1\nstep 40\n")},
-        {"setup-gift-code", Veteran, Then(kMenu, "tap OnBtnBottomClick:1\nstep 40\ntap m_Btn5\nstep 30\n")},
-        {"lineup-new", New, Then(kMenu, "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 30\n")},
-        {"lineup-veteran", Veteran, Then(kMenu, "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 30\n")},
-        {"lineup-drawer", Veteran,
-         Then(kMenu, "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\ntap m_btnOpenList\nstep 30\n")},
-        {"rangers-new", New, Then(kMenu, "tap OnBtnBottomClick:5\nwait VRangerList\nstep 30\n")},
-        {"rangers-veteran", Veteran, Then(kMenu, "tap OnBtnBottomClick:5\nwait VRangerList\nstep 30\n")},
-        {"ranger-attributes", Veteran,
-         Then(kMenu, "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 30\n")},
-        {"ranger-skills", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\ndrag 800 530 600 530\nstep 40\n")},
-        {"ranger-skill-popout", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\ndrag 800 530 600 530\nstep 30\n"
-              "tap OnLook:1\nstep 30\n")},
-        {"ranger-relations", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\ndrag 800 530 600 530\nstep 30\n"
-              "tap OnSwitchInfo:1\nstep 30\n")},
-        {"ranger-star-up", Veteran,
-         Then(kMenu, "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\ntap m_btnStarUp\nstep 30\n")},
-        {"ranger-shards", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:5\nwait VRangerList\ndrag 900 90 25 90\ndrag 900 90 25 90\nstep 30\n"
-              "tap m_btnMain:13\nstep 30\n")},
-        {"ranger-composed", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:5\nwait VRangerList\ndrag 900 90 25 90\ndrag 900 90 25 90\nstep 30\n"
-              "tap m_btnMain:13\nstep 10\ntap m_austausch\nstep 90\n")},
-        {"backpack", Veteran, Then(kMenu, "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\n")},
-        {"backpack-item", Veteran,
-         Then(kMenu, "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\ntap OnClick:3\nstep 30\n")},
-        {"backpack-sell", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\ntap OnClick:3\nstep 10\ntap OnSell\nstep 30\n")},
-        {"backpack-opened", Veteran,
-         Then(kMenu,
-              "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\ntap OnClick:3\nstep 10\ntap GoUse\nstep 30\n")},
+        {"town-chat", Veteran, kTown + "tap OnShow\nwait m_editTalk\nstep 30\n"},
+        {"energy-confirm", Veteran, kTown + "tap OnBuyToken\nwait OnConfirm\nstep 20\n"},
+        {"player", Veteran, kTown + "tap m_btnHead\nstep 30\n"},
+        {"player-heads", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n"},
+        {"player-vip", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnShowRight\nstep 30\n"},
+        {"setup", Veteran, kSetup},
+        {"setup-gift-code", Veteran, kSetup + "tap m_Btn5\nstep 30\n"},
+        {"lineup-new", New, kLineup + "step 30\n"},
+        {"lineup-veteran", Veteran, kLineup + "step 30\n"},
+        {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"rangers-new", New, kRangers + "step 30\n"},
+        {"rangers-veteran", Veteran, kRangers + "step 30\n"},
+        {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
+        {"ranger-skills", Veteran, kSkills + "step 10\n"},
+        {"ranger-skill-popout", Veteran, kSkills + "tap OnLook:1\nstep 30\n"},
+        {"ranger-relations", Veteran, kSkills + "tap OnSwitchInfo:1\nstep 30\n"},
+        {"ranger-star-up", Veteran, kZhaoYun + "tap m_btnStarUp\nstep 30\n"},
+        {"ranger-shards", Veteran, kMaChao + "step 20\n"},
+        {"ranger-composed", Veteran, kMaChao + "tap m_austausch\nstep 90\n"},
+        {"backpack", Veteran, kBackpack},
+        {"backpack-item", Veteran, kBox + "step 20\n"},
+        {"backpack-sell", Veteran, kBox + "tap OnSell\nstep 30\n"},
+        {"backpack-opened", Veteran, kBox + "tap GoUse\nstep 30\n"},
         {"map-new", New, kMap},
         {"map-veteran", Veteran, kMap},
-        {"map-cities", Veteran, Then(kMap, "tap m_btnSelect\nstep 40\n")},
-        {"map-star-chest", Veteran,
-         Then(kMap,
-              "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\ntap m_touchLayer\nwait "
-              "m_closeMenu\nstep 30\n")},
-        {"map-wipe-out", Veteran, Then(kMap, "tap m_sprPull\nstep 30\n")},
+        {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
+        {"map-star-chest", Veteran, kLuoyang + "tap m_touchLayer\nwait m_closeMenu\nstep 30\n"},
+        {"map-wipe-out", Veteran, kMap + "tap m_sprPull\nstep 30\n"},
         {"map-wiped-out", Veteran,
-         Then(kMap,
-              "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\ntap m_sprPull\nstep 20\ntap "
-              "m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n")},
+         kLuoyang + "tap m_sprPull\nstep 20\ntap m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n"},
         {"map-star-count", Veteran, kMap, [](drive::HeadlessGame&) { view::chapter::VStarBox::Open(); }},
         {"map-star-terms", Veteran, kMap, [](drive::HeadlessGame&) { view::raids::VChallengeMain::Open(0x101); }},
-        {"battle-new", New, Then(kMap, "tap OnCombat\nwait VCombat\nstep 240\n")},
-        {"battle-veteran", Veteran, Then(kMap, "tap OnCombat\nwait VCombat\nstep 240\n")},
-        {"battle-super", Veteran,
-         Then(kMap, "tap OnCombat\nwait VCombat\nwait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n")},
-        {"battle-won", New, Then(kMap, "tap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n")},
-        {"battle-won-veteran", Veteran, Then(kMap, "tap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n")},
+        {"battle-new", New, kBattle + "step 240\n"},
+        {"battle-veteran", Veteran, kBattle + "step 240\n"},
+        {"battle-super", Veteran, kBattle + "wait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n"},
+        {"battle-won", New, kBattle + "wait VCombatResult\nstep 150\n"},
+        {"battle-won-veteran", Veteran, kBattle + "wait VCombatResult\nstep 150\n"},
         {"battle-lost", Veteran,
          "login\nopen 6145 248067\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n"},
-        {"dialogue", New, Then(kTown, "open 9 1\nstep 90\n")},
+        {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
         {"popup-rewards", New, kTown,
          [](drive::HeadlessGame&) {
              model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}, {.m_name = "银两*2000", .m_itmeid = 1}});
