@@ -67,3 +67,6 @@ foreach(profile new veteran)
     set_tests_properties(monkey.${profile}.${seed} PROPERTIES COST 1000)
   endforeach()
 endforeach()
+
+# Every screen and popup can be reached and drawn; the pictures stay in the build folder.
+add_test(NAME gallery COMMAND tripod-gallery ${CMAKE_BINARY_DIR}/gallery)
