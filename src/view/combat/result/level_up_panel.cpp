@@ -58,21 +58,15 @@ void LevelUpPanel::Fill(int32_t level) {
     Row(LEVEL_CAP_ROW).SetVisible(higherCap);
     ShowChange(Row(LEVEL_CAP_ROW), before(MAXLEVEL), after(MAXLEVEL));
 
-    const rules::LevelRow* row = base::Find(levels.m_rows, level);
-    const bool newFeature = row && row->desc;
-    Row(FEATURE_ROW).SetVisible(newFeature);
-    if (newFeature) m_labelNewFunc->SetText(*row->desc);
-
-    // The rows that show stand together in the middle of the room that the new feature leaves them.
-    constexpr double x = -181;
-    constexpr double spacing = 46;
-    const int shown = 1 + int{moreFriends} + int{higherCap};
-    double y = (newFeature ? 10 : -20) + spacing * (shown - 1) / 2;
-    for (const int tag : {ENERGY_ROW, FRIEND_ROW, LEVEL_CAP_ROW}) {
-        if (!Row(tag).IsVisible()) continue;
-        Row(tag).SetPosition(x, y);
-        y -= spacing;
+    if (!moreFriends || !higherCap) {
+        constexpr double x = -181;
+        Row(ENERGY_ROW).SetPosition(x, moreFriends || higherCap ? 36 : 3);
+        Row(higherCap ? LEVEL_CAP_ROW : FRIEND_ROW).SetPosition(x, -17);
     }
+
+    const rules::LevelRow* row = base::Find(levels.m_rows, level);
+    Row(FEATURE_ROW).SetVisible(row && row->desc);
+    if (row && row->desc) m_labelNewFunc->SetText(*row->desc);
 }
 
 Node& LevelUpPanel::Row(int tag) const {
