@@ -18,38 +18,36 @@ struct Road {
     const char* m_name;
     server::Profile m_profile;
     // One driver command a line.
-    const char* m_commands;
+    std::string m_commands;
+
+    friend void PrintTo(const Road& road, std::ostream* out) { *out << road.m_name; }
 };
+
+// From the stage board to the board again, through a battle and its result.
+constexpr std::string_view kBattle = R"(wait OnCombat
+tap OnCombat
+wait VCombat
+wait VCombatResult
+step 120
+tap m_layerLvUp
+step 10
+tap m_btnClose
+wait VChapter
+)";
 
 const Road kRoads[] = {
     // The login, the two battles of the first city with their reports and rewards, and its star chest.
-    {"Campaign", test::NEW, R"(login
+    {"Campaign", test::NEW,
+     fmt::format(R"(login
 tap OnBattle
 wait VChapter
-wait OnCombat
-tap OnCombat
-wait VCombat
-wait VCombatResult
-step 120
-tap m_layerLvUp
-step 10
-tap m_btnClose
-wait VChapter
-wait OnCombat
-tap OnCombat
-wait VCombat
-wait VCombatResult
-step 120
-tap m_layerLvUp
-step 10
-tap m_btnClose
-wait VChapter
-step 60
+{0}{0}step 60
 tap m_touchLayer
 wait m_closeMenu
 tap m_nextCityMenu
 wait OnCombat
-)"},
+)",
+                 kBattle)},
     // A ranger into the lineup, then a casket opened.
     {"LineupAndBackpack", test::VETERAN, R"(login
 tap OnExpansion
@@ -102,7 +100,7 @@ nlohmann::json HoldingsIn(const std::filesystem::path& data) {
     return holdings;
 }
 
-std::vector<std::string> Lines(const char* commands) {
+std::vector<std::string> Lines(const std::string& commands) {
     std::vector<std::string> lines;
     std::istringstream road{commands};
     for (std::string line; std::getline(road, line);) lines.push_back(line);

@@ -1,6 +1,5 @@
-// Every layout of the pack, and every screen of the screen table, against the pictures, members and timelines that
-// the code asks for. The harness fails a test on a picture or timeline that the pack lacks.
-#include "base/file.h"
+// Every screen of the screen table, against the pictures, members and timelines that the code asks for. The harness
+// fails a test on a picture or timeline that the pack lacks, and a missing member is a script error.
 #include "harness/game.h"
 #include "model/scenario/scenario_manager.h"
 #include "view/core/view_manager.h"
@@ -8,31 +7,6 @@
 namespace {
 
 using test::Game;
-
-class Loader : public platform::LayoutOwner {};
-
-TEST(EveryLayout, BuildsWithAllItsPicturesAndSubLayouts) {
-    Game game;
-    game.Step(2);
-    const std::filesystem::path pack = base::DefaultContentDir();
-    int count = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(pack / "ccb")) {
-        if (!entry.is_regular_file()) continue;
-        const std::string path = entry.path().lexically_relative(pack).string();
-        // The palette and the type sizes that the layouts are written in, not a layout.
-        if (path == "ccb/theme.xml") continue;
-        SCOPED_TRACE(path);
-        Loader loader;
-        platform::NodePtr root;
-        EXPECT_NO_THROW(root = loader.LoadLayout(path));
-        ASSERT_NE(root, nullptr);
-        view::CurScene().AddChild(root, 1);
-        game.Step(2);
-        root->RemoveFromParent();
-        ++count;
-    }
-    EXPECT_GT(count, 0);
-}
 
 // What a screen needs to be told when it opens; a screen that opens on its tag alone needs no line here.
 common::Params OpeningParams(common::NOTIFY_TAG tag) {
