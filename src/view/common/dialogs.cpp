@@ -52,7 +52,7 @@ public:
 
 private:
     void Start() {
-        m_layerBlack->Run(FadeTo(0.1, 100));
+        if (m_layerBlack->Opacity() == 0) m_layerBlack->Run(FadeTo(0.1, 100));
         SetUpdate([this](double) { m_sprRotate->SetRotation(std::fmod(m_sprRotate->Rotation() + 30, 360)); });
     }
 
