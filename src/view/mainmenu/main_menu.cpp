@@ -58,7 +58,7 @@ NodePtr VMainMenu::create() {
     m_town->SetContentSize(VMainNode::SIZE);
     m_layerScroll->SetContainer(m_town);
     m_layerScroll->SetBounces(false);
-    m_talk = root->Add<talk::VTalkView>();
+    root->Add<talk::VTalkView>();
 
     UpdateInfo();
     OnUpdateBtnState();
@@ -69,11 +69,6 @@ NodePtr VMainMenu::create() {
     Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { m_menu.UpdateRedDots(); });
     Listen(NOTIFY_TAG::MAIL_MAIN_TALK, [this] { ShowTalk(curNotifyParam().FindInt(1) == 0); });
     return root;
-}
-
-void VMainMenu::clear() {
-    m_talk->StopListening();
-    m_town->StopListening();
 }
 
 void VMainMenu::BindButtons() {

@@ -11,7 +11,6 @@ public:
     static constexpr std::string_view NAME = "VMainMenu";
 
     NodePtr create() override;
-    void clear() override;
 
     // Opens the button list. The tutorial does so before it points at a button there.
     void OnExpansion() { m_menu.Open(); }
@@ -26,7 +25,6 @@ private:
     void OnTick();
 
     std::shared_ptr<class VMainNode> m_town;
-    std::shared_ptr<Listener> m_talk;
     FoldingMenu m_menu{*this};
 
     OUTLET(Sprite, m_sprHead);
