@@ -31,7 +31,6 @@ public:
             Close();
         });
         On("OnCancel", [this] { Close(); });
-        On("OnClose", [this] { Close(); });
         AddLayout(layout)->SetPosition(kDesignSize.Centre());
         m_menuConfirm->SetTouchPriority(MODAL_PRIORITY);
     }

@@ -26,11 +26,13 @@ protected:
 using Widget = WidgetOf<Node>;
 
 // Covers the screen in translucent black and swallows every touch at `priority`. Its own controls need that priority
-// or a lower one: in the layout, or by SetControlPriority.
+// or a lower one: in the layout, or by SetControlPriority. Its layout's OnClose closes it; a popup that wants more
+// binds OnClose itself before it loads the layout, since a layout keeps the function bound when it was loaded.
 class Popup : public WidgetOf<ColorLayer> {
 public:
     explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) {
         SwallowTouches(priority);
+        On("OnClose", [this] { Close(); });
     }
 
     void Close() { RemoveFromParent(); }

@@ -23,7 +23,6 @@ void VRangerTotalInfo::Open(const rules::RangerPtr& shown) {
 }
 
 VRangerTotalInfo::VRangerTotalInfo(const rules::Ranger& shown, const std::string& layout) : Popup(PRIORITY) {
-    On("OnClose", [this] { Close(); });
     AddLayout(layout);
     UpdateInfo(shown);
 }

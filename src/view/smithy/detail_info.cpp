@@ -19,7 +19,6 @@ public:
     DetailPopup(const rules::ItemTmpl& tmpl, const Options& options)
         : Popup(kPriority), m_tmpl(tmpl), m_item(options.item) {
         SetTint({100, 100, 100});
-        On("OnClose", [this] { Close(); });
         On("GoToGet", [this, callback = options.callback] {
             GoToSourceCity(m_tmpl, callback);
             Close();
