@@ -1,5 +1,7 @@
 #include "view/login/login_main_view.h"
 
+#include <algorithm>
+
 #include "model/connect/connect_manager.h"
 #include "view/core/view_manager.h"
 #include "view/login/account_panels.h"

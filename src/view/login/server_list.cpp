@@ -1,5 +1,7 @@
 #include "view/login/server_list.h"
 
+#include <algorithm>
+
 #include "view/common/dialogs.h"
 #include "view/login/server_row.h"
 
