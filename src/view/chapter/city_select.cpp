@@ -107,7 +107,7 @@ void VChapterSelect::MakeDots() {
 
 void VChapterSelect::MakeList() {
     const auto fillPage = [this](int page, const NodePtr& oldCell) {
-        const auto cell = ReuseCell<VChapterStageList>(oldCell, [this](int32_t stageTag) { Close(stageTag); });
+        auto cell = ReuseCell<VChapterStageList>(oldCell, [this](int32_t stageTag) { Close(stageTag); });
         cell->UpdateInfo(m_nType, page, m_nType == m_openedType ? m_animaIndex : std::nullopt);
         return cell;
     };

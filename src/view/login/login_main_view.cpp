@@ -42,7 +42,7 @@ NodePtr VLoginMainView::create() {
     On("OnHideEnd", [this] { ShowState(m_nState); });
     On("OnShowEnd", [this] { Play("loop"); });
     On("OnRepeat", [] {});
-    const NodePtr root = LoadLayout("ccb/login/mainview.ccbi");
+    NodePtr root = LoadLayout("ccb/login/mainview.ccbi");
 
     SwitchState(m_nState);
     AddVersion(*root);

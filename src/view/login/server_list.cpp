@@ -8,7 +8,7 @@
 namespace view::login {
 
 void FetchUntilListed(const base::Owner& asker, ConnectManager::Cache cache,
-                      std::function<void(const ServerList&)> onListed) {
+                      const std::function<void(const ServerList&)>& onListed) {
     const auto retry = asker.Guard([&asker, cache, onListed] { FetchUntilListed(asker, cache, onListed); });
     FindModel<ConnectManager>().FetchServerList(
         cache, asker.Guard([onListed, retry](const std::optional<ServerList>& servers, const std::string& error) {
