@@ -36,7 +36,6 @@ VChapterSelect::VChapterSelect(CITY_TYPE type, int32_t cityId, std::optional<int
     On("OnElite", [this] { ShowTab(CITY_TYPE::ELITE); });
     On("OnActive", [this] { ShowTab(CITY_TYPE::ACTIVITY); });
     const NodePtr panel = AddLayout("ccb/chapter/chapterstageselect.ccbi");
-    m_menuList->SetTouchPriority(PRIORITY);
     m_normalMenu->SetVisible(type != CITY_TYPE::ACTIVITY);
     m_eliteMenu->SetVisible(type != CITY_TYPE::ACTIVITY);
 

@@ -32,11 +32,7 @@ public:
         });
         On("OnCancel", [this] { Close(); });
         AddLayout(layout)->SetPosition(kDesignSize.Centre());
-        m_menuConfirm->SetTouchPriority(MODAL_PRIORITY);
     }
-
-private:
-    OUTLET(Menu, m_menuConfirm);
 };
 
 class Spinner : public Widget {

@@ -42,7 +42,6 @@ void VRangerTotalInfo::UpdateInfo(const rules::Ranger& shown) {
     swipe.priority = PRIORITY;
     swipe.swallows = true;
     m_switchLayer->HandleTouches(std::move(swipe));
-    m_menuClose->SetTouchPriority(PRIORITY);
     Switch(SWITCH::NONE);
 }
 

@@ -24,8 +24,6 @@ public:
             Close();
         });
         AddLayout("ccb/smithy/equipdetailinfo.ccbi");
-        for (const char* menu : {"m_menuList", "m_sellMenu", "m_closeMenu"})
-            Member<Menu>(menu)->SetTouchPriority(kPriority);
 
         ShowTemplate();
         if (const auto* equipment = tmpl.As<rules::EquipmentTmpl>()) {
