@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "drive/sight.h"
 #include "platform/control/node_query.h"
 

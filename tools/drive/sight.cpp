@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/control/menu.h"
 #include "platform/control/node_query.h"
 

@@ -115,7 +115,8 @@ void ConnectManager::OnGetInfoComplete(const platform::PreLoginResult& result) {
 }
 
 void ConnectManager::FetchServerList(Cache cache, ListCallback callback) {
-    const auto onAnswer = [this, cache, callback](bool success, const std::string& tag, const std::string& response) {
+    const auto onAnswer = [this, cache, callback = std::move(callback)](bool success, const std::string& tag,
+                                                                        const std::string& response) {
         const auto servers = success ? ParseServerList(response) : std::nullopt;
         const std::string text = success && !servers ? GetDesc("无法读取区服列表") : response;
         if (servers || cache == Cache::EveryAnswer) {

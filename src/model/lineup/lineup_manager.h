@@ -33,7 +33,7 @@ public:
 
     // A refused save raises no notification, but the one screen that draws ahead of the reply must hear of it.
     void OnSaveRefused(const base::Owner& owner, std::function<void()> listener) {
-        m_onRefused = owner.Guard(listener);
+        m_onRefused = owner.Guard(std::move(listener));
     }
 
 private:

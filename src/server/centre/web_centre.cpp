@@ -52,7 +52,7 @@ void RouteSignIn(httplib::Server& http, Accounts& accounts, const json& servers)
     if (open != servers.end()) greeting["server"] = *open;
 
     const auto route = [&](const std::string& action, std::function<SignIn(const Request&)> signIn) {
-        http.Post("/account/" + action, Answering([greeting, signIn](const Request& request) {
+        http.Post("/account/" + action, Answering([greeting, signIn = std::move(signIn)](const Request& request) {
                       const SignIn player = signIn(request);
                       json answer = greeting;
                       answer["token"] = player.m_token;

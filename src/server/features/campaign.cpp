@@ -1,5 +1,7 @@
 #include "server/features/campaign.h"
 
+#include <utility>
+
 #include "server/features/campaign_tables.h"
 #include "server/features/player_params.h"
 #include "server/features/wallet.h"

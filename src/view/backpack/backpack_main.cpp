@@ -23,7 +23,6 @@ NodePtr VBackpackmain::create() {
 
 // Whatever screen follows, so that the way back from an item's source city leads to the same tab.
 void VBackpackmain::clear() {
-    for (int tag = 1; tag <= kTabs; ++tag) m_viewnod->ChildByTag<VItemList>(tag)->StopListening();
     AddReturnView(NOTIFY_TAG::BACKPACK_OPEN, openTab);
 }
 

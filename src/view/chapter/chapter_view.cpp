@@ -2,8 +2,6 @@
 
 #include "model/chapter/chapter_manager.h"
 #include "model/guide/guide_manager.h"
-#include "model/lineup/lineup_manager.h"
-#include "model/upgrade/upgrade_manager.h"
 #include "view/chapter/city_select.h"
 #include "view/chapter/stage_board.h"
 #include "view/chapter/stage_map.h"
@@ -47,17 +45,13 @@ NodePtr VChapter::create() {
 
     On("OnSelect", [this] { OnSelect(); });
     On("OnBtnBottomClick", [this](int tag) { OnBtnBottomClick(tag); });
-    On("OnExpansion", [this] { OnExpansion(); });
-    On("OnExpansionEnd", [this] { OnExpansionEnd(); });
-    On("OnCollapse", [this] { Play("retracted"); });
-    On("OnCollapseEnd", [this] { OnCollapseEnd(); });
     NodePtr root = LoadLayout("ccb/chapter/chapter.ccbi");
     m_LayerStageInfo->SetTouchEnabled(false);
 
     UpdateInfo(params.FindInt(1), params.Bool(3));
-    UpdateRedDots();
+    m_menu.UpdateRedDots();
     Listen(NOTIFY_TAG::CHAPTER_UPDATE_VCHAPTER, [this] { UpdateInfo(curNotifyParam().FindInt(1), false); });
-    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { UpdateRedDots(); });
+    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { m_menu.UpdateRedDots(); });
 
     // Ahead of the stage board, which takes every touch while it is shown.
     for (const char* menu : {"m_collapseMenu", "m_menuList", "m_selectMenu", "m_buyMenu", "m_titleMenu"}) {
@@ -94,32 +88,6 @@ void VChapter::OnBtnBottomClick(int tag) {
     }
     Views().AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, m_returnParams);
     AddNotification(destination->m_openType);
-}
-
-void VChapter::OnExpansion() {
-    Play("expansion");
-    m_menuList->SetVisible(true);
-}
-
-void VChapter::OnExpansionEnd() {
-    m_btnExpansion->SetVisible(false);
-    m_btCollapse->SetVisible(true);
-    m_expdot->SetVisible(false);
-}
-
-void VChapter::OnCollapseEnd() {
-    m_btCollapse->SetVisible(false);
-    m_btnExpansion->SetVisible(true);
-    m_menuList->SetVisible(false);
-    m_expdot->SetVisible(FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews());
-}
-
-void VChapter::UpdateRedDots() {
-    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
-    auto& upgrades = FindModel<UpgradeManager>();
-    upgrades.RefreshRangerList();
-    m_ranger->SetVisible(upgrades.HasRangerNews());
-    m_expdot->SetVisible(m_lineup->IsVisible() || m_ranger->IsVisible());
 }
 
 }  // namespace view::chapter

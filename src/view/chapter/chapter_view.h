@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/chapter/chapter_templates.h"
+#include "view/common/folding_menu.h"
 #include "view/core/view.h"
 
 namespace view::chapter {
@@ -18,29 +19,21 @@ public:
     // Shows the tag's city; without a tag, or for an unknown city, the furthest normal city reached.
     void UpdateInfo(std::optional<int32_t> stageTag, bool opensSelect);
     void OnSelect();
-    void OnExpansion();
+    void OnExpansion() { m_menu.Open(); }
 
     int32_t nCityKey = 0;
     std::shared_ptr<VField> m_FiedlCtrl;
 
 private:
     void OnBtnBottomClick(int tag);
-    void OnExpansionEnd();
-    void OnCollapseEnd();
-    void UpdateRedDots();
 
     // The first two open parameters; a switch of city in place leaves them as they were.
     Params m_returnParams;
+    FoldingMenu m_menu{*this};
 
     OUTLET(Label, m_labelCity);
     OUTLET(ScrollView, m_LayerField);
     OUTLET(ScrollView, m_LayerStageInfo);
-    OUTLET(Node, m_menuList);
-    OUTLET(Node, m_btnExpansion);
-    OUTLET(Node, m_btCollapse);
-    OUTLET(Node, m_ranger);
-    OUTLET(Node, m_lineup);
-    OUTLET(Node, m_expdot);
 };
 
 }  // namespace view::chapter

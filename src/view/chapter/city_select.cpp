@@ -36,7 +36,6 @@ VChapterSelect::VChapterSelect(CITY_TYPE type, int32_t cityId, std::optional<int
     On("OnElite", [this] { ShowTab(CITY_TYPE::ELITE); });
     On("OnActive", [this] { ShowTab(CITY_TYPE::ACTIVITY); });
     const NodePtr panel = AddLayout("ccb/chapter/chapterstageselect.ccbi");
-    m_menuList->SetTouchPriority(PRIORITY);
     m_normalMenu->SetVisible(type != CITY_TYPE::ACTIVITY);
     m_eliteMenu->SetVisible(type != CITY_TYPE::ACTIVITY);
 
@@ -107,7 +106,7 @@ void VChapterSelect::MakeDots() {
 
 void VChapterSelect::MakeList() {
     const auto fillPage = [this](int page, const NodePtr& oldCell) {
-        const auto cell = ReuseCell<VChapterStageList>(oldCell, [this](int32_t stageTag) { Close(stageTag); });
+        auto cell = ReuseCell<VChapterStageList>(oldCell, [this](int32_t stageTag) { Close(stageTag); });
         cell->UpdateInfo(m_nType, page, m_nType == m_openedType ? m_animaIndex : std::nullopt);
         return cell;
     };

@@ -40,7 +40,6 @@ private:
     OUTLET(Node, m_scrollView);
     OUTLET(Node, m_leftArrow);
     OUTLET(Node, m_rightArrow);
-    OUTLET(Menu, m_menuList);
     OUTLET(MenuItem, m_normalMenu);
     OUTLET(MenuItem, m_eliteMenu);
 };

@@ -23,7 +23,6 @@ void VStarBox::Open() {
 
 VStarBox::VStarBox(const std::string& cityName, int stars) : Popup(PRIORITY, 0) {
     HandleTouches({.priority = PRIORITY, .swallows = true, .ended = [this](const Touch&) { Close(); }});
-    On("OnClose", [this] { Close(); });
     AddLayout("ccb/raids/starbox.ccbi")->SetPosition(PLACE);
     m_chapername->SetText("关卡" + cityName);
     m_star->SetText(fmt::format("完成{}星挑战", stars));

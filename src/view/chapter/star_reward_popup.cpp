@@ -60,10 +60,8 @@ void VChapterBox::Open(int32_t cityKey, int preStar) {
 }
 
 VChapterBox::VChapterBox(int32_t cityKey, int preStar) : GreyPopup(TAG), m_nCityKey(cityKey) {
-    On("OnClose", [this] { Close(); });
     On("OnNext", [this] { OnNext(); });
     AddLayout("ccb/chapter/chapterbox.ccbi");
-    m_menuList->SetTouchPriority(PRIORITY);
     UpdateInfo(preStar);
 }
 

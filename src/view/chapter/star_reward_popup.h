@@ -26,7 +26,6 @@ private:
 
     OUTLET(Node, m_starnode);
     OUTLET(Node, m_rewardnode);
-    OUTLET(Menu, m_menuList);
     OUTLET(Node, m_nextCityMenu);
     OUTLET(Node, m_closeMenu);
 };

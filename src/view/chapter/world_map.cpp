@@ -55,7 +55,7 @@ DataSource CardsOf(int tab) {
         .CellSize = [](int) { return CARD_SIZE; },
         .CellAtIndex =
             [tab](int index, const NodePtr& oldCell) {
-                const auto card = ReuseCell<WorldMapCard>(oldCell);
+                auto card = ReuseCell<WorldMapCard>(oldCell);
                 card->UpdateInfo(index <= CityCount(tab) ? CitiesOf(tab)[index - 1] : nullptr);
                 return card;
             },
@@ -73,7 +73,7 @@ NodePtr VWorldMap::create() {
     }
 
     On("OnClickTab", [this](int tag) { OnClickTab(tag); });
-    const NodePtr root = LoadLayout("ccb/chapter/chaptermain.ccbi");
+    NodePtr root = LoadLayout("ccb/chapter/chaptermain.ccbi");
     OnClickTab(tab);
     GateTabs();
     Listen(NOTIFY_TAG::CHAPTER_REFRESH_MAIN, [this] { UpdateTags(m_nCurTag); });

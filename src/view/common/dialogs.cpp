@@ -31,13 +31,8 @@ public:
             Close();
         });
         On("OnCancel", [this] { Close(); });
-        On("OnClose", [this] { Close(); });
         AddLayout(layout)->SetPosition(kDesignSize.Centre());
-        m_menuConfirm->SetTouchPriority(MODAL_PRIORITY);
     }
-
-private:
-    OUTLET(Menu, m_menuConfirm);
 };
 
 class Spinner : public Widget {

@@ -12,7 +12,7 @@ constexpr int kIconTag = 1;
 constexpr int kTextTag = 2;
 
 Picture RewardIcon(int32_t id) {
-    if (const Picture icon = FindModel<ItemManager>().GetItemIcon(id)) return icon;
+    if (Picture icon = FindModel<ItemManager>().GetItemIcon(id)) return icon;
     return FindModel<CurrencyManager>().GetCurrencyInfo(CURRENCY_TYPE(id), "big").m_icon;
 }
 

@@ -22,7 +22,8 @@ public:
 
     // Builds the screen while its open notification is being delivered. Null abandons the opening.
     virtual NodePtr create() = 0;
-    // Another screen has replaced this one. Its listeners end by themselves right after.
+    // Another screen has replaced this one. Its listeners, and those of every widget in its tree, end by themselves
+    // right after, even while it fades out.
     virtual void clear() {}
 };
 

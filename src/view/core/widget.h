@@ -26,14 +26,28 @@ protected:
 using Widget = WidgetOf<Node>;
 
 // Covers the screen in translucent black and swallows every touch at `priority`. Its own controls need that priority
-// or a lower one: in the layout, or by SetControlPriority.
+// or a lower one; AddLayout gives it to the layout's menus that have a higher one. Its layout's OnClose closes it;
+// a popup that wants more binds OnClose itself before it loads the layout, since a layout keeps the function bound
+// when it was loaded.
 class Popup : public WidgetOf<ColorLayer> {
 public:
     explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) {
         SwallowTouches(priority);
+        On("OnClose", [this] { Close(); });
     }
 
     void Close() { RemoveFromParent(); }
+
+protected:
+    // A menu that heard after the popup's own layer would never hear at all.
+    NodePtr AddLayout(const std::string& path) {
+        NodePtr root = WidgetOf::AddLayout(path);
+        root->Visit([priority = TouchPriority()](Node& node) {
+            auto* menu = dynamic_cast<Menu*>(&node);
+            if (menu && menu->TouchPriority() > priority) menu->SetTouchPriority(priority);
+        });
+        return root;
+    }
 };
 
 }  // namespace view

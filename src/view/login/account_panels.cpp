@@ -13,7 +13,7 @@ EditBoxPtr AddBox(const NodePtr& member, const char* placeholder, int maxLength)
     Node& place = base::Require(member->ChildByTag(BOX_TAG), "place for an edit box");
     TextStyle style = ThemeText();
     style.m_size = 30;
-    const auto box = place.Add<EditBox>(place.ContentSize(), style);
+    auto box = place.Add<EditBox>(place.ContentSize(), style);
     box->SetAnchor({0, 0});
     box->SetPlaceholder(GetDesc(placeholder));
     box->SetMaxLength(maxLength);
@@ -25,7 +25,7 @@ EditBoxPtr AddAccountBox(const NodePtr& member) {
 }
 
 EditBoxPtr AddPasswordBox(const NodePtr& member, const char* placeholder) {
-    const EditBoxPtr box = AddBox(member, placeholder, 21);
+    EditBoxPtr box = AddBox(member, placeholder, 21);
     box->SetPassword(true);
     return box;
 }

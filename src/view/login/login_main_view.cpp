@@ -1,5 +1,7 @@
 #include "view/login/login_main_view.h"
 
+#include <algorithm>
+
 #include "model/connect/connect_manager.h"
 #include "view/core/view_manager.h"
 #include "view/login/account_panels.h"
@@ -40,7 +42,7 @@ NodePtr VLoginMainView::create() {
     On("OnHideEnd", [this] { ShowState(m_nState); });
     On("OnShowEnd", [this] { Play("loop"); });
     On("OnRepeat", [] {});
-    const NodePtr root = LoadLayout("ccb/login/mainview.ccbi");
+    NodePtr root = LoadLayout("ccb/login/mainview.ccbi");
 
     SwitchState(m_nState);
     AddVersion(*root);

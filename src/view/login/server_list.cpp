@@ -1,12 +1,14 @@
 #include "view/login/server_list.h"
 
+#include <algorithm>
+
 #include "view/common/dialogs.h"
 #include "view/login/server_row.h"
 
 namespace view::login {
 
 void FetchUntilListed(const base::Owner& asker, ConnectManager::Cache cache,
-                      std::function<void(const ServerList&)> onListed) {
+                      const std::function<void(const ServerList&)>& onListed) {
     const auto retry = asker.Guard([&asker, cache, onListed] { FetchUntilListed(asker, cache, onListed); });
     FindModel<ConnectManager>().FetchServerList(
         cache, asker.Guard([onListed, retry](const std::optional<ServerList>& servers, const std::string& error) {

@@ -9,7 +9,7 @@ namespace view::login {
 
 // Fetches the list, offering a retry after each failure. Once `asker` is gone, an answer only reaches the cache.
 void FetchUntilListed(const base::Owner& asker, ConnectManager::Cache cache,
-                      std::function<void(const ServerList&)> onListed);
+                      const std::function<void(const ServerList&)>& onListed);
 
 class VSvrList : public Widget {
 public:

@@ -24,7 +24,7 @@ MenuItemPtr AddButton(Node& slot) {
     const Point place = frame->Position();
     const auto menu = std::make_shared<Menu>();
     slot.AddChild(menu, -1, MENU);
-    const auto button = menu->Add<MenuItem>(frame, nullptr, Child(slot, SELECTED_FRAME));
+    auto button = menu->Add<MenuItem>(frame, nullptr, Child(slot, SELECTED_FRAME));
     button->SetPosition(place);
     button->SetTag(slot.Tag());
     return button;
@@ -34,7 +34,7 @@ MenuItemPtr AddButton(Node& slot) {
 
 NodePtr VSvrNode::create(const std::array<ServerInfo, 2>& servers, const std::optional<std::string>& header,
                          int64_t currentId, const std::function<void(int slot)>& onTap) {
-    const NodePtr row = LayoutOwner().LoadLayout("ccb/login/svrnode.ccbi");
+    NodePtr row = LayoutOwner().LoadLayout("ccb/login/svrnode.ccbi");
     Child(*row, HEADER)->SetVisible(header.has_value());
     Child<Label>(*Child(*row, HEADER), HEADER_TEXT)->SetText(header.value_or(""));
 

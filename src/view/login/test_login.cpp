@@ -16,7 +16,7 @@ EditBoxPtr AddBox(Node& layer, const char* name, double y, const char* placehold
     ground->SetContentSize({BOX_SIZE.width + 24, BOX_SIZE.height});
     ground->SetPosition(CENTRE, y);
 
-    const auto box = layer.Add<EditBox>(BOX_SIZE, ThemeText());
+    auto box = layer.Add<EditBox>(BOX_SIZE, ThemeText());
     box->SetName(name);
     box->SetPosition(CENTRE, y);
     box->SetPlaceholder(GetDesc(placeholder));
@@ -26,7 +26,7 @@ EditBoxPtr AddBox(Node& layer, const char* name, double y, const char* placehold
 }  // namespace
 
 NodePtr VLogin::create() {
-    const auto layer = std::make_shared<Node>();
+    auto layer = std::make_shared<Node>();
     layer->SetContentSize(kDesignSize);
     // A night scene, so that the plain white words of this testing screen still read.
     layer->Add<Sprite>("view/backdrop/night.jpg")->SetPosition(CENTRE, kDesignSize.height / 2);

@@ -3,10 +3,8 @@
 #include "model/core/sync_timer.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
-#include "model/lineup/lineup_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
-#include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
 #include "view/common/currency_bar.h"
 #include "view/common/excerpt.h"
@@ -45,10 +43,6 @@ void OnOpenViewSelf() {
     playerview::VPlayerViewMain::Open(FindModel<PlayerManager>().Info().m_nPlyID, {NOTIFY_TAG::PLAYER_MAINMENU_OPEN});
 }
 
-bool ListHasNews() {
-    return FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews();
-}
-
 }  // namespace
 
 NodePtr VMainMenu::create() {
@@ -64,22 +58,17 @@ NodePtr VMainMenu::create() {
     m_town->SetContentSize(VMainNode::SIZE);
     m_layerScroll->SetContainer(m_town);
     m_layerScroll->SetBounces(false);
-    m_talk = root->Add<talk::VTalkView>();
+    root->Add<talk::VTalkView>();
 
     UpdateInfo();
     OnUpdateBtnState();
-    updateReddot();
+    m_menu.UpdateRedDots();
     Listen(NOTIFY_TAG::PLAYER_MAINMENU_UPDATE, [this] { UpdateInfo(); });
     Listen(NOTIFY_TAG::CURRENCY_UPDATE, [this] { OnUpdateLabel(); });
     Listen(NOTIFY_TAG::PLAYERPARAM_UPDATE, [this] { OnUpdateBtnState(); });
-    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { updateReddot(); });
+    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { m_menu.UpdateRedDots(); });
     Listen(NOTIFY_TAG::MAIL_MAIN_TALK, [this] { ShowTalk(curNotifyParam().FindInt(1) == 0); });
     return root;
-}
-
-void VMainMenu::clear() {
-    m_talk->StopListening();
-    m_town->StopListening();
 }
 
 void VMainMenu::BindButtons() {
@@ -88,28 +77,6 @@ void VMainMenu::BindButtons() {
     On("OnBattle", [] { LeaveFor(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP); });
     On("OnOpenViewSelf", OnOpenViewSelf);
     On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
-    On("OnExpansion", [this] { OnExpansion(); });
-    On("OnExpansionEnd", [this] { OnExpansionEnd(); });
-    On("OnCollapse", [this] { Play("retracted"); });
-    On("OnCollapseEnd", [this] { OnCollapseEnd(); });
-}
-
-void VMainMenu::OnExpansion() {
-    Play("expansion");
-    m_menuList->SetVisible(true);
-}
-
-void VMainMenu::OnExpansionEnd() {
-    m_btnExpansion->SetVisible(false);
-    m_btCollapse->SetVisible(true);
-    m_expdot->SetVisible(false);
-}
-
-void VMainMenu::OnCollapseEnd() {
-    m_btCollapse->SetVisible(false);
-    m_btnExpansion->SetVisible(true);
-    m_menuList->SetVisible(false);
-    m_expdot->SetVisible(ListHasNews());
 }
 
 void VMainMenu::ShowTalk(bool isShown) {
@@ -155,13 +122,6 @@ void VMainMenu::OnTick() {
     }
     m_countdown->SetVisible(due > now && !isFull);
     if (isFull) m_countdown->ClearUpdate();
-}
-
-void VMainMenu::updateReddot() {
-    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
-    FindModel<UpgradeManager>().RefreshRangerList();
-    m_ranger->SetVisible(FindModel<UpgradeManager>().HasRangerNews());
-    m_expdot->SetVisible(ListHasNews());
 }
 
 }  // namespace view::mainmenu

@@ -1,6 +1,7 @@
 // The main screen, to which the player returns between all other things: the town under its menus.
 #pragma once
 
+#include "view/common/folding_menu.h"
 #include "view/core/view.h"
 
 namespace view::mainmenu {
@@ -10,25 +11,21 @@ public:
     static constexpr std::string_view NAME = "VMainMenu";
 
     NodePtr create() override;
-    void clear() override;
 
     // Opens the button list. The tutorial does so before it points at a button there.
-    void OnExpansion();
+    void OnExpansion() { m_menu.Open(); }
 
 private:
     void BindButtons();
-    void OnExpansionEnd();
-    void OnCollapseEnd();
     void ShowTalk(bool isShown);
 
     void UpdateInfo();
     void OnUpdateLabel();
     void OnUpdateBtnState();
     void OnTick();
-    void updateReddot();
 
     std::shared_ptr<class VMainNode> m_town;
-    std::shared_ptr<Listener> m_talk;
+    FoldingMenu m_menu{*this};
 
     OUTLET(Sprite, m_sprHead);
     OUTLET(Label, m_labelName);
@@ -45,11 +42,7 @@ private:
     OUTLET(Node, m_btnBuyToken);
     OUTLET(ScrollView, m_layerScroll);
     OUTLET(Node, m_menuList);
-    OUTLET(Node, m_btnExpansion);
     OUTLET(Node, m_btCollapse);
-    OUTLET(Node, m_expdot);
-    OUTLET(Node, m_lineup);
-    OUTLET(Node, m_ranger);
     OUTLET(Node, m_annoubg);
 };
 

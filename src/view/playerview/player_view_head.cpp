@@ -20,7 +20,7 @@ VPlayerViewHead::VPlayerViewHead(const std::function<void()>& rtnfunc, const std
     AddDots(pageCount);
 
     const auto pageAt = [closefunc](int index, const NodePtr& oldPage) {
-        const auto page = ReuseCell<VPlayerHeadList>(oldPage, closefunc);
+        auto page = ReuseCell<VPlayerHeadList>(oldPage, closefunc);
         page->UpdateInfo(index);
         return page;
     };

@@ -46,7 +46,6 @@ VPlayerViewMain::VPlayerViewMain(std::optional<int64_t> pid, ReturnView wayBack)
       m_isSelf(m_playerId == OwnId()),
       m_wayBack(std::move(wayBack)) {
     On("OnChangeHead", [this] { ShowPicker(true); });
-    On("OnClose", [this] { Close(); });
     On("OnShowRight", [this] { OnShowRight(); });
     On("OnMakeFriend", [this] { SendMsg(message::MsgDoFriendsRequire{.m_nID = m_playerId}); });
     AddLayout("ccb/playerview/playerviewmain.ccbi")->SetTag(PLAYPER_VIEW_INFO);

@@ -26,7 +26,7 @@ VRaidsMain::VRaidsMain(Sweeps sweeps)
         .CellSize = [this](int number) { return VRaidsNode::SizeFor(m_sweeps[number - 1]); },
         .CellAtIndex =
             [this](int number, const NodePtr& oldCell) {
-                const auto row = ReuseCell<VRaidsNode>(oldCell);
+                auto row = ReuseCell<VRaidsNode>(oldCell);
                 row->UpdateInfo(number, m_sweeps[number - 1]);
                 return row;
             },

@@ -38,7 +38,7 @@ NodePtr VRangerList::create() {
 
 void VRangerList::MakeStrip() {
     const auto cellAt = [this](int position, const NodePtr& oldCell) {
-        const auto cell = ReuseCell<VRangerViewNode>(oldCell, [this](int tapped) { Select(tapped); });
+        auto cell = ReuseCell<VRangerViewNode>(oldCell, [this](int tapped) { Select(tapped); });
         cell->Update(m_entries[position - 1], position, nCurIndex);
         return cell;
     };

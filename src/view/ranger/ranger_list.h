@@ -18,7 +18,6 @@ public:
     static constexpr std::string_view NAME = "VRangerList";
 
     NodePtr create() override;
-    void clear() override { m_detailPage->clear(); }
 
 private:
     void MakeStrip();

@@ -23,7 +23,6 @@ void VRangerTotalInfo::Open(const rules::RangerPtr& shown) {
 }
 
 VRangerTotalInfo::VRangerTotalInfo(const rules::Ranger& shown, const std::string& layout) : Popup(PRIORITY) {
-    On("OnClose", [this] { Close(); });
     AddLayout(layout);
     UpdateInfo(shown);
 }
@@ -43,7 +42,6 @@ void VRangerTotalInfo::UpdateInfo(const rules::Ranger& shown) {
     swipe.priority = PRIORITY;
     swipe.swallows = true;
     m_switchLayer->HandleTouches(std::move(swipe));
-    m_menuClose->SetTouchPriority(PRIORITY);
     Switch(SWITCH::NONE);
 }
 

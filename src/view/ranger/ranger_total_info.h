@@ -37,7 +37,6 @@ private:
     OUTLET(Label, m_labelPage);
     OUTLET(Node, m_nodeInfoPage);
     OUTLET(Layer, m_switchLayer);
-    OUTLET(Menu, m_menuClose);
 };
 
 }  // namespace view::ranger

@@ -9,9 +9,9 @@ SWITCH SwipeDirection(const Touch& touch) {
 }
 
 TouchHandler SwipeHandler(std::function<void(double distance)> moved, std::function<void(SWITCH)> ended) {
-    return {.moved = [moved](const Touch& touch) { moved(touch.position.x - touch.start.x); },
+    return {.moved = [moved = std::move(moved)](const Touch& touch) { moved(touch.position.x - touch.start.x); },
             .ended = [ended](const Touch& touch) { ended(SwipeDirection(touch)); },
-            .cancelled = [ended](const Touch&) { ended(SWITCH::NONE); }};
+            .cancelled = [ended = std::move(ended)](const Touch&) { ended(SWITCH::NONE); }};
 }
 
 }  // namespace view::ranger

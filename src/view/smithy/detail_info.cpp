@@ -19,14 +19,11 @@ public:
     DetailPopup(const rules::ItemTmpl& tmpl, const Options& options)
         : Popup(kPriority), m_tmpl(tmpl), m_item(options.item) {
         SetTint({100, 100, 100});
-        On("OnClose", [this] { Close(); });
         On("GoToGet", [this, callback = options.callback] {
             GoToSourceCity(m_tmpl, callback);
             Close();
         });
         AddLayout("ccb/smithy/equipdetailinfo.ccbi");
-        for (const char* menu : {"m_menuList", "m_sellMenu", "m_closeMenu"})
-            Member<Menu>(menu)->SetTouchPriority(kPriority);
 
         ShowTemplate();
         if (const auto* equipment = tmpl.As<rules::EquipmentTmpl>()) {

@@ -1,5 +1,7 @@
 #include "view/talk/talk_view.h"
 
+#include <algorithm>
+
 #include "view/talk/talk_line.h"
 
 namespace view::talk {

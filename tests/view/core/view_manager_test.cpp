@@ -7,6 +7,7 @@ namespace {
 // Tags that no real screen is bound to.
 constexpr NOTIFY_TAG OPEN_A = NOTIFY_TAG::POPUP_OPEN;
 constexpr NOTIFY_TAG OPEN_B = NOTIFY_TAG::UPDATE_OPENVIEW;
+constexpr NOTIFY_TAG OPEN_WIDGETS = NOTIFY_TAG::UPDATE_CLOSEVIEW;
 constexpr NOTIFY_TAG PING = NOTIFY_TAG::UPDATE_PROGRESS;
 
 struct Script {
@@ -40,11 +41,24 @@ private:
     static void Note(const std::string& event) { s_script.m_log += fmt::format("{}.{} ", Letter, event); }
 };
 
+// A screen that hears nothing itself; a widget in its tree does.
+class WithWidget : public Screen {
+public:
+    static constexpr std::string_view NAME = "W";
+
+    NodePtr create() override {
+        auto layer = std::make_shared<Layer>();
+        layer->Add<Widget>()->Listen(PING, [] { s_script.m_log += "W.widget.ping "; });
+        return layer;
+    }
+};
+
 struct ViewManagerTest : testing::Test {
     ViewManagerTest() {
         s_script = {};
         Views().SetView(ClassOf<Probe<'A'>>(), OPEN_A);
         Views().SetView(ClassOf<Probe<'B'>>(), OPEN_B, TRANSITION_TYPE::FADEINOUT);
+        Views().SetView(ClassOf<WithWidget>(), OPEN_WIDGETS);
         m_game.Open(OPEN_A, {1});
         s_script.m_log.clear();
     }
@@ -64,6 +78,16 @@ TEST_F(ViewManagerTest, TheOldScreenIsClearedAfterTheNewIsBuiltAndThenHearsNothi
     EXPECT_FALSE(old.expired());
     m_game.Step();
     EXPECT_TRUE(old.expired());
+}
+
+TEST_F(ViewManagerTest, TheWidgetsOfAScreenThatFadesOutHearNothingMore) {
+    m_game.Open(OPEN_WIDGETS);
+    DispatchNotification(PING);
+    EXPECT_EQ(s_script.m_log, "A.clear W.widget.ping ");
+
+    DispatchNotification(OPEN_B, 2);
+    DispatchNotification(PING);
+    EXPECT_EQ(s_script.m_log, "A.clear W.widget.ping B.create2 B.ping ");
 }
 
 TEST_F(ViewManagerTest, ARefusalLeavesTheCurrentScreenWhole) {

@@ -1,0 +1,48 @@
+#include "view/common/folding_menu.h"
+
+#include "model/lineup/lineup_manager.h"
+#include "model/upgrade/upgrade_manager.h"
+
+namespace view {
+namespace {
+
+bool ListHasNews() {
+    return FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews();
+}
+
+}  // namespace
+
+FoldingMenu::FoldingMenu(LayoutOwner& screen) : m_screen(screen) {
+    screen.On("OnExpansion", [this] { Open(); });
+    screen.On("OnExpansionEnd", [this] { OnOpened(); });
+    screen.On("OnCollapse", [this] { m_screen.Play("retracted"); });
+    screen.On("OnCollapseEnd", [this] { OnClosed(); });
+}
+
+void FoldingMenu::Open() {
+    m_screen.Play("expansion");
+    m_menuList->SetVisible(true);
+}
+
+void FoldingMenu::OnOpened() {
+    m_btnExpansion->SetVisible(false);
+    m_btCollapse->SetVisible(true);
+    m_expdot->SetVisible(false);
+}
+
+void FoldingMenu::OnClosed() {
+    m_btCollapse->SetVisible(false);
+    m_btnExpansion->SetVisible(true);
+    m_menuList->SetVisible(false);
+    m_expdot->SetVisible(ListHasNews());
+}
+
+void FoldingMenu::UpdateRedDots() {
+    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
+    auto& upgrades = FindModel<UpgradeManager>();
+    upgrades.RefreshRangerList();
+    m_ranger->SetVisible(upgrades.HasRangerNews());
+    m_expdot->SetVisible(ListHasNews());
+}
+
+}  // namespace view
