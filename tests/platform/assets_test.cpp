@@ -166,6 +166,17 @@ TEST_F(AssetsTest, APicturePaintedAheadCountsWithoutItsClearMargins) {
     EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
 }
 
+// A full-screen picture is painted in bands: every row lands where it belongs, and the joins do not show.
+TEST_F(AssetsTest, ALargePictureIsPaintedInBandsThatJoinWithoutASeam) {
+    m_pack.Write("view/wide.svg", R"(<svg width="960" height="640" viewBox="10 20 960 640">
+        <rect x="10" y="20" width="960" height="640" fill="#f00"/><rect x="10" y="120" width="960" height="400" fill="#00f"/>
+        </svg>)");
+    Scene().Add<Sprite>("view/wide.svg")->SetAnchor({0, 0});
+    for (const int row : {99, 100, 159, 160, 161, 319, 320, 479, 480, 499, 500}) {
+        EXPECT_EQ(ColorAt(500, 639 - row), row >= 100 && row < 500 ? "0000ff" : "ff0000") << "row " << row;
+    }
+}
+
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {
     m_pack.Write("boom.xml", R"(<particles><emitter burst="10" life="0.4"/>
                                            <emitter rate="8" duration="1" life="2" x="300" y="200"/></particles>)");
