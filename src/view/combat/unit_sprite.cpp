@@ -61,18 +61,19 @@ void VCombatUnit::LoadEffectSheets() {
     CheckLoaded();
 }
 
-// The stand loop is painted in the background before the figure shows it: twelve figures painted at once in one
-// frame would stall the screen. One picture of each figure a frame, so that every figure has its next one first.
+// The stand loop is painted in the background, under the opening's shade, before the figure shows it: twelve figures
+// painted at once in one frame would stall the screen. One picture of each figure a frame, so that every figure has
+// its next one first. The battle itself starts when it would have.
 void VCombatUnit::CheckLoaded() {
     if (m_nPendingSheets > 0) return;
+    m_bLoadComp = true;
     const auto figures = Add<Foresight>(UNIT_SCALE);
     if (const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND)) {
         for (size_t frame = 0; frame < stand->frames.size(); ++frame)
             After(frame * TICK, [figures, picture = stand->frames[frame].picture] { figures->Expect(picture); });
     }
     After(PAINT_AHEAD_TIME, [this, figures] {
-        m_bLoadComp = true;
-        PlayRepeatAnimation();
+        if (!m_sprUnit->HasPicture()) PlayRepeatAnimation();
         // Until the loop has shown its first picture, or the pictures would count as unused.
         After(TICK, [figures] { figures->RemoveFromParent(); });
     });
