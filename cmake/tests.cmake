@@ -29,6 +29,16 @@ tripod_tests(model harness)
 tripod_tests(view harness)
 tripod_tests(app harness)
 
+# The floors: the tree keeps to them, the check catches a tree that does not, and what the server needs links without SDL.
+add_test(NAME floors.hold COMMAND tools/check-floors WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+add_test(NAME floors.catch COMMAND tools/check-floors tests/support/floors/src WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_property(TEST floors.catch PROPERTY PASS_REGULAR_EXPRESSION
+             "rules/turn.h:4: rules may not include platform\nsrc/server/window.cpp:2: server may not include SDL.h")
+foreach(program tripod-server tripod-battle test-rules test-message test-server)
+  add_test(NAME floors.no-sdl.${program} COMMAND sh -c [[deps=$(readelf -d "$1") && echo "$deps" | grep -q NEEDED &&
+                                                      ! echo "$deps" | grep -i 'NEEDED.*SDL']] sh $<TARGET_FILE:${program}>)
+endforeach()
+
 # A script that opens with "# options: ..." is run with those options.
 file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.drive)
 foreach(script ${scripts})
@@ -53,5 +63,10 @@ foreach(profile new veteran)
     set(script ${CMAKE_BINARY_DIR}/monkey/${profile}-${seed}.drive)
     file(WRITE ${script} "login\nmonkey ${seed} 2000\n")
     add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --seed ${seed} ${script})
+    # The longest tests: started first, they run beside all the others.
+    set_tests_properties(monkey.${profile}.${seed} PROPERTIES COST 1000)
   endforeach()
 endforeach()
+
+# Every screen and popup can be reached and drawn; the pictures stay in the build folder.
+add_test(NAME gallery COMMAND tripod-gallery ${CMAKE_BINARY_DIR}/gallery)

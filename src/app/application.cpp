@@ -13,12 +13,19 @@ using platform::Audio;
 
 namespace {
 
+// The host may call before the connection manager exists; then there is nothing to do.
+model::ConnectManager* FindConnection() {
+    return static_cast<model::ConnectManager*>(model::Registry::Instance().FindModel(common::MGR_TAG::CONNECT));
+}
+
 void applicationDidEnterBackground() {
-    model::FindModel<model::ConnectManager>().m_bReconnect = true;
+    if (model::ConnectManager* connection = FindConnection()) connection->m_bReconnect = true;
 }
 
 void applicationWillEnterForeground() {
-    if (model::FindModel<model::ConnectManager>().IsConnected()) model::SyncTimer::DoSyncTime();
+    if (const model::ConnectManager* connection = FindConnection(); connection && connection->IsConnected()) {
+        model::SyncTimer::DoSyncTime();
+    }
 }
 
 }  // namespace
@@ -36,6 +43,7 @@ Application::Application(const ApplicationOptions& options)
     base::Log("Client version:2014.03.10.1005");
     m_engine.Service<platform::Fonts>();
     m_context.m_random.Seed(options.m_seed.value_or(options.m_now()));
+    m_bus.Init();
 
     PlugPresenters(m_registry);
     CreateManagers(m_registry);

@@ -15,22 +15,22 @@
 
 namespace app {
 
-// Of two classes with one name, the later binding's transition holds for both.
+// In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
 void BindScreens(view::ViewManager& views) {
     using namespace view;
     using enum NOTIFY_TAG;
     views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
-    views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
-    views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
+    views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
     views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
-    views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
+    views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
+    views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
     views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
+    views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
-    views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
 }
 
 }  // namespace app

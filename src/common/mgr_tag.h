@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace common {
 
@@ -55,6 +56,19 @@ enum class MGR_TAG : int32_t {
     SETUP = -5,
     ACTIVITYPOINTS = -6,
 };
+
+// As the console shows it: a client-only tag by its manager's class name, any other by its number.
+inline std::string TagText(MGR_TAG tag) {
+    switch (tag) {
+        case MGR_TAG::CONNECT: return "ConnectManager";
+        case MGR_TAG::RES: return "ResourceManager";
+        case MGR_TAG::CONFIG: return "ConfigManager";
+        case MGR_TAG::SCENARIO: return "ScenarioManager";
+        case MGR_TAG::SETUP: return "SetupManager";
+        case MGR_TAG::ACTIVITYPOINTS: return "ActivitypointsManager";
+        default: return std::to_string(static_cast<int32_t>(tag));
+    }
+}
 
 // The n-th message type, notification tag or player parameter of a feature.
 constexpr int32_t MakeTag(MGR_TAG feature, int32_t n) {

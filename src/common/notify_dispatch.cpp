@@ -6,7 +6,7 @@
 
 namespace common {
 
-NotifyDispatch::NotifyDispatch() {
+void NotifyDispatch::Init() {
     base::Log("notify dispatch initialization");
 }
 

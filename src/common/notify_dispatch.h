@@ -18,7 +18,8 @@ struct ListenerToken {
 
 class NotifyDispatch : public base::Current<NotifyDispatch> {
 public:
-    NotifyDispatch();
+    // Start-up calls it once, before any manager exists: from then on the flush runs every frame.
+    void Init();
 
     // Queues it for the next flush.
     void AddNotification(NOTIFY_TAG tag, Params params = {});
@@ -53,7 +54,8 @@ private:
 
     std::deque<Notification> m_queue;
     std::map<NOTIFY_TAG, std::vector<ListenerHandle>> m_listeners;
-    Params m_current;
+    // Before the first delivery, one absent value.
+    Params m_current{Param()};
     uint64_t m_lastId = 0;
 };
 

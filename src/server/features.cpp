@@ -1,18 +1,36 @@
+#include "rules/chapter/chapter_templates.h"
+#include "rules/guide/guide_tree.h"
+#include "rules/item/equipment_rules.h"
+#include "rules/item/item_templates.h"
+#include "rules/item/treasure_rules.h"
+#include "rules/kungfu/kungfu_templates.h"
+#include "rules/lineup/lineup.h"
+#include "rules/player/currency.h"
+#include "rules/player/level_table.h"
+#include "rules/player/vip_table.h"
+#include "rules/ranger/ranger_templates.h"
+#include "rules/talk/talk.h"
+#include "rules/upgrade/upgrade_templates.h"
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
+#include "server/core/world.h"
 #include "server/features/appearance.h"
 #include "server/features/armoury.h"
+#include "server/features/army_tables.h"
 #include "server/features/backpack.h"
 #include "server/features/battles.h"
 #include "server/features/campaign.h"
+#include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
+#include "server/features/item_tables.h"
 #include "server/features/items.h"
 #include "server/features/legion.h"
 #include "server/features/lineups.h"
 #include "server/features/player_params.h"
+#include "server/features/player_setup.h"
 #include "server/features/rangers.h"
 #include "server/features/rewards.h"
 #include "server/features/skills.h"
@@ -54,6 +72,30 @@ FeatureTable GameFeatures() {
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
     };
+}
+
+// A feature that reads a new table adds it here.
+void LoadGameTables(World& world) {
+    world.Table(LoadPlayerSetup);
+    world.Table(LoadStartingArmies);
+    world.Table(LoadRelationRules);
+    world.Table(LoadCampaignSetup);
+    world.Table(LoadItemTables);
+    world.Table(LoadGifts);
+    world.Table(rules::LoadChapterTemplates);
+    world.Table(rules::LoadCurrencyTemplates);
+    world.Table(rules::LoadEnergyOffer);
+    world.Table(rules::LoadEquipmentRules);
+    world.Table(rules::LoadGuideTree);
+    world.Table(rules::LoadItemTemplates);
+    world.Table(rules::LoadKungfuTemplates);
+    world.Table(rules::LoadLevelTable);
+    world.Table(rules::LoadLineupTemplates);
+    world.Table(rules::LoadRangerTemplates);
+    world.Table(rules::LoadTalkLimits);
+    world.Table(rules::LoadTreasureRules);
+    world.Table(rules::LoadUpgradeTemplates);
+    world.Table(rules::LoadVipTable);
 }
 
 }  // namespace server

@@ -57,6 +57,19 @@ TEST_F(Bus, ARemovedListenerStillRunsInThisDeliveryButADestroyedOneDoesNot) {
     EXPECT_EQ(m_bus.ListenerCount(), 2U);
 }
 
+TEST_F(Bus, DuplicatesStayAndATokenRemovesOnlyItsOwn) {
+    EXPECT_EQ(curNotifyParam().Count(), 1) << "one absent value before the first delivery";
+    const std::function<void()> same = Note('s');
+    const ListenerToken first = m_listener.Listen(A, same);
+    m_listener.Listen(A, same);
+    DispatchNotification(A);
+    EXPECT_EQ(m_heard, "ss");
+    EXPECT_TRUE(m_bus.RemoveNotifyListener(first));
+    EXPECT_FALSE(m_bus.RemoveNotifyListener(first));
+    DispatchNotification(A);
+    EXPECT_EQ(m_heard, "sss");
+}
+
 TEST_F(Bus, AFailingListenerCostsTheOthersNothing) {
     const base::ScriptErrorHandler errors([this](const base::ScriptError&) { m_heard += '!'; });
     m_listener.Listen(A, [] { base::Raise("broken"); });

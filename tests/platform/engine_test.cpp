@@ -1,4 +1,5 @@
 #include "platform/action/actions.h"
+#include "platform/text/label.h"
 #include "support/engine_fixture.h"
 
 namespace platform {
@@ -43,10 +44,41 @@ TEST_F(EngineTest, TimersEndWhenCancelledFromInsideOrWithTheirOwner) {
     EXPECT_EQ(TakeLog(), (Lines{"cancelled", "tick", "once", "tick"}));
 }
 
-TEST(EngineStartTest, AMissingContentFolderIsNamed) {
+// Sets an environment variable, or takes it away, for as long as it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(EngineStartTest, AMissingContentFolderOrDisplayIsOneLineThatNamesIt) {
     EXPECT_THAT([] { Engine({.contentDir = "/no/such/pack"}); },
                 ThrowsMessage<base::ScriptError>(HasSubstr("/no/such/pack")));
     EXPECT_FALSE(Engine::Exists());
+
+    const test::TempPack pack;
+    const ScopedEnv x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    EXPECT_THAT([&] { Engine({.contentDir = pack.Path(), .window = true}); },
+                ThrowsMessage<base::ScriptError>(HasSubstr("there is no display")));
+    EXPECT_FALSE(Engine::Exists());
+}
+
+// Without a font in the pack or on the system, the first text says which package to install.
+TEST(EngineStartTest, WithoutAChineseFontTheFirstTextNamesThePackage) {
+    const test::TempPack pack;
+    const ScopedEnv fonts("FONTCONFIG_FILE", pack.Write("fonts.conf", "<fontconfig></fontconfig>").c_str());
+    Engine engine({.contentDir = pack.Path()});
+    EXPECT_THAT([] { Label("鼎立"); },
+                ThrowsMessage<base::ScriptError>(HasSubstr("install the package fonts-lxgw-wenkai")));
 }
 
 }  // namespace

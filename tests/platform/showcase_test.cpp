@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "platform/assets/asset_cache.h"
 #include "platform/graphics/image.h"
 #include "platform/ui.h"
 #include "support/temp_pack.h"
@@ -98,12 +99,13 @@ TEST(Showcase, IsSharpAtEverySize) {
 
 TEST(DefaultPack, EveryLayoutLoads) {
     const std::filesystem::path pack = base::DefaultContentDir();
-    const Engine engine({.contentDir = pack});
+    Engine engine({.contentDir = pack});
     for (const auto& file : std::filesystem::recursive_directory_iterator(pack / "ccb")) {
         const std::string path = file.path().lexically_relative(pack);
         if (file.is_directory() || path == "ccb/theme.xml") continue;
         EXPECT_NO_THROW(LayoutOwner().LoadLayout(path));
     }
+    EXPECT_THAT(engine.Assets().Missing(), testing::IsEmpty()) << "the layouts name pictures that the pack lacks";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ Registry::Registry() = default;
 Registry::~Registry() = default;
 
 std::unique_ptr<ManagerBase> Registry::UpdateModel(std::unique_ptr<ManagerBase> manager) {
-    base::Log("{}", static_cast<int>(manager->m_nTag));
+    base::Log("{}", common::TagText(manager->m_nTag));
     std::swap(s_tModels[manager->m_nTag], manager);
     return manager;
 }

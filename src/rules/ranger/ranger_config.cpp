@@ -33,7 +33,8 @@ RangerTmpl ReadSharedFields(const XmlNode& row) {
 
 RangerTmpl ReadHero(const XmlNode& row) {
     RangerTmpl tmpl = ReadSharedFields(row);
-    tmpl.m_nID = row.Int("id");
+    // Nothing could find a hero without it.
+    tmpl.m_nID = row.RequireInt("id");
     tmpl.m_nStar = row.Int("star");
     tmpl.m_nSortID = row.Int("sortid");
     tmpl.m_nCountry = row.Int("country");

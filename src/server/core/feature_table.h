@@ -27,4 +27,8 @@ FeatureRow Row(std::string saveName) {
 
 FeatureTable GameFeatures();
 
+class World;
+// Reads every table that the features use, so that a faulty file stops start-up rather than a player's request.
+void LoadGameTables(World& world);
+
 }  // namespace server

@@ -10,7 +10,9 @@ class Accounts;
 // Who may log in, and who has. Two connections of one account share its player.
 class Lobby {
 public:
-    Lobby(const StandInOptions& options, const Accounts& accounts) : m_world(options), m_accounts(accounts) {}
+    Lobby(const StandInOptions& options, const Accounts& accounts) : m_world(options), m_accounts(accounts) {
+        LoadGameTables(m_world);
+    }
 
     std::shared_ptr<Player> Enter(int64_t accountId, const std::string& ticket);
     int64_t Now() const { return m_world.Now(); }

@@ -6,7 +6,6 @@
 #include "server/features/rewards.h"
 
 namespace server {
-namespace {
 
 std::map<std::string, rules::Drops> LoadGifts(const std::filesystem::path& contentDir) {
     const base::XmlNode root = base::LoadXml(contentDir / "server/gifts.xml");
@@ -14,8 +13,6 @@ std::map<std::string, rules::Drops> LoadGifts(const std::filesystem::path& conte
     for (const base::XmlNode& gift : root.Children("gift")) gifts[gift.RequireText("code")] = ReadDrops(gift);
     return gifts;
 }
-
-}  // namespace
 
 void Gifts::Redeem(const message::MsgDoGiftReceive& request) {
     const rules::Drops& drops = Found(base::Find(Table(LoadGifts), request.m_sCode), NO_SUCH_GIFT);

@@ -87,8 +87,12 @@ void VCost::PlayBlow(const rules::Cost& cost) {
 void VCost::PlayBuffEffect(const rules::Cost& cost) {
     const rules::EffectAnima* anima = base::Find(m_config.effectAnima, base::ToInt(cost.m_nValue));
     if (!anima) return;
-    if (cost.m_nParam == rules::Cost::EFFECT_UNDONE) return m_UnitInfo.RemoveLoopEffect(anima->m_nLoopEffect);
-    if (anima->m_nLoopEffect != 0) m_UnitInfo.ShowLoopEffect(anima->m_nLoopEffect);
+    const bool loops = anima->m_nLoopEffect != 0;
+    if (cost.m_nParam == rules::Cost::EFFECT_UNDONE) {
+        if (loops) m_UnitInfo.RemoveLoopEffect(anima->m_nLoopEffect);
+        return;
+    }
+    if (loops) m_UnitInfo.ShowLoopEffect(anima->m_nLoopEffect);
     if (anima->m_nAddType != 0 && !anima->m_sAddText.empty())
         PlayEffect(EffectText::EFFECT_TYPE{anima->m_nAddType}, anima->m_sAddText);
 }

@@ -30,11 +30,11 @@ private:
 
     VCombatUnit& m_UnitInfo;
     const rules::CombatConfig& m_config;
-    const NodePtr m_nodeHp = Add();
-    std::shared_ptr<ProgressBar> m_progressHp;
-    // Two of each take turns, so that a new one never cuts the fade of the last.
+    // Two of each take turns, so that a new one never cuts the fade of the last. The numbers rise beneath the bar.
     LabelPtr m_labelCost = Add<Label>();
     LabelPtr m_labelCostBuffer = Add<Label>();
+    const NodePtr m_nodeHp = Add();
+    std::shared_ptr<ProgressBar> m_progressHp;
     std::shared_ptr<EffectText> m_nodeEffect = Add<EffectText>();
     std::shared_ptr<EffectText> m_nodeEffectBuffer = Add<EffectText>();
     std::deque<rules::Cost> m_AnimaQueue;

@@ -28,6 +28,8 @@ EditBoxPtr AddBox(Node& layer, const char* name, double y, const char* placehold
 NodePtr VLogin::create() {
     const auto layer = std::make_shared<Node>();
     layer->SetContentSize(kDesignSize);
+    // A night scene, so that the plain white words of this testing screen still read.
+    layer->Add<Sprite>("view/backdrop/night.jpg")->SetPosition(CENTRE, kDesignSize.height / 2);
 
     m_account = AddBox(*layer, "m_account", 220, "请输入用户名");
     m_account->SetMaxLength(22);

@@ -28,6 +28,21 @@ TEST_F(Delegate, OneSpinnerWaitsForTheTypeSentLastEvenWithoutAHandler) {
     EXPECT_FALSE(m_game.IsWaiting());
 }
 
+TEST_F(Delegate, SpinnersAreNotCountedSoALostOneStaysLostUntilTheAwaitedType) {
+    SendMsg(Msg<MSG_TAG::CAMERA_START>{});
+    Ui().StopWaiting();  // as a lost connection does
+    SendMsg(Msg<MSG_TAG::CAMERA_ROUND>{});
+    EXPECT_FALSE(m_game.IsWaiting());
+    m_game.Receive(Ack<MSG_TAG::CAMERA_ROUND>{});
+    SendMsg(Msg<MSG_TAG::CAMERA_START>{});
+    SendMsg(Msg<MSG_TAG::CAMERA_START>{});
+    EXPECT_TRUE(m_game.IsWaiting());
+    m_game.Receive(Ack<MSG_TAG::CAMERA_START>{});
+    EXPECT_FALSE(m_game.IsWaiting());
+    m_game.Receive(Ack<MSG_TAG::CAMERA_START>{});
+    EXPECT_FALSE(m_game.IsWaiting());
+}
+
 TEST_F(Delegate, AMessageThatEndsEarlyEndsTheWaitAndChangesNothing) {
     SyncTimer::DoSyncTime();
     m_game.ReceiveBytes(base::NetData(test::Hex("02030000 0500000000000000 08")));
@@ -39,6 +54,8 @@ TEST_F(Delegate, TheServerClockRunsOnFromItsLastAnswer) {
     m_game.Receive(message::MsgAckServerTime{.m_nServerTime = 1'000'000});
     m_game.SkipTime(30);
     EXPECT_EQ(GetServerTime(), 1'000'030);
+    m_game.Receive(message::MsgAckServerTime{.m_nServerTime = 5});
+    EXPECT_EQ(GetServerTime(), 5);
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ TEST(MainMenuDots, AnIdleRangerShowsOnTheClosedListAndOnItsButton) {
     EXPECT_TRUE(listDot.IsShown());
     game.Run("tap OnExpansion\nwait OnCollapse");
     EXPECT_TRUE(game.Named("m_lineup").IsShown() && !listDot.IsShown());
+    // A refresh does not ask whether the list is open.
+    game.Open(MAIL_MAIN_REDDOT);
+    EXPECT_TRUE(listDot.IsShown());
     game.Run("tap OnCollapse\nwait OnExpansion");
     EXPECT_TRUE(listDot.IsShown());
 }

@@ -21,6 +21,10 @@ std::string FailHint(const rules::CombatField& field) {
 
 }  // namespace
 
+bool VCombatResult::MayOpen() {
+    return FindModel<CombatManager>().m_curField != nullptr;
+}
+
 NodePtr VCombatResult::create() {
     const rules::CombatField& field =
         base::Require(FindModel<CombatManager>().m_curField, "battle to show the result of");

@@ -10,6 +10,8 @@ namespace view::combat {
 class VCombatResult : public Screen {
 public:
     static constexpr std::string_view NAME = "VCombatResult";
+    // Only with a battle to show the result of.
+    static bool MayOpen();
     NodePtr create() override;
 
     static void OnClose();

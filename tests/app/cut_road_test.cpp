@@ -1,0 +1,235 @@
+// The main road with the connection cut at each kind of request on it: just before the request reaches the stand-in,
+// or just after the stand-in has saved what it did, before its reply. After reconnecting, the player's save is what it
+// was before the request or after it, never with anything lost or paid twice.
+#include <nlohmann/json.hpp>
+
+#include "base/file.h"
+#include "harness/game.h"
+#include "message/msg_base.h"
+#include "rules/player/currency.h"
+#include "server/core/player.h"
+#include "server/stand_in.h"
+
+namespace {
+
+using message::MSG_TAG;
+
+struct Road {
+    const char* m_name;
+    server::Profile m_profile;
+    // One driver command a line.
+    std::string m_commands;
+
+    friend void PrintTo(const Road& road, std::ostream* out) { *out << road.m_name; }
+};
+
+// From the stage board to the board again, through a battle and its result.
+constexpr std::string_view kBattle = R"(wait OnCombat
+tap OnCombat
+wait VCombat
+wait VCombatResult
+step 120
+tap m_layerLvUp
+step 10
+tap m_btnClose
+wait VChapter
+)";
+
+const Road kRoads[] = {
+    // The login, the two battles of the first city with their reports and rewards, and its star chest.
+    {"Campaign", test::NEW,
+     fmt::format(R"(login
+tap OnBattle
+wait VChapter
+{0}{0}step 60
+tap m_touchLayer
+wait m_closeMenu
+tap m_nextCityMenu
+wait OnCombat
+)",
+                 kBattle)},
+    // A ranger into the lineup, then a casket opened.
+    {"LineupAndBackpack", test::VETERAN, R"(login
+tap OnExpansion
+step 30
+tap m_btnLineup
+wait m_btnOpenList
+step 5
+tap m_btnOpenList
+step 20
+hold 337 397 73 104
+step 5
+tap m_btnCloseList
+step 20
+tap m_btnBarReturn
+wait VMainMenu
+open 0x3501
+wait VBackpackmain
+step 40
+tap OnClick:3
+tap GoUse
+step 30
+)"},
+};
+
+// Killed: the game and its stand-in die while the stand-in and the client write their saves, leaving half-written
+// temporary files, and start again.
+enum class Cut { BeforeRequest, AfterSave, Killed };
+constexpr const char* kCuts[] = {"before it", "after its save", "killed while saving"};
+
+// What the player owns and has done; the clock's own fields and the energy, which grows with time, are left out.
+// The one player's save; empty while there is none.
+std::filesystem::path SavePath(const std::filesystem::path& data) {
+    const std::filesystem::path players = data / "server/players";
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(players, absent)) {
+        if (entry.path().extension() == ".json") return entry.path();
+    }
+    return {};
+}
+
+nlohmann::json HoldingsIn(const std::filesystem::path& data) {
+    const std::filesystem::path save = SavePath(data);
+    if (save.empty()) return {};
+    nlohmann::json holdings = nlohmann::json::parse(base::ReadFile(save).value());
+    holdings.erase("params");
+    auto& balances = holdings["wallet"]["balances"];
+    const auto energy = static_cast<int>(rules::CURRENCY_TYPE::ENERGY);
+    balances.erase(std::remove_if(balances.begin(), balances.end(), [&](const auto& row) { return row[0] == energy; }),
+                   balances.end());
+    return holdings;
+}
+
+std::vector<std::string> Lines(const std::string& commands) {
+    std::vector<std::string> lines;
+    std::istringstream road{commands};
+    for (std::string line; std::getline(road, line);) lines.push_back(line);
+    return lines;
+}
+
+// A game on the road that notes the holdings each time a request leaves, and may cut the connection at one.
+class RoadGame {
+public:
+    explicit RoadGame(const Road& road) : m_road(road), m_game({.m_data = m_data.Path(), .m_profile = road.m_profile}) {
+        auto& delegate = model::MessageDelegate::Instance();
+        delegate.Divert([this, onward = delegate.Divert({})](const base::NetData& payload) {
+            const auto type = message::Decode<message::MsgBase>(payload).m_nType;
+            if (m_cutAt == type && !m_hasCut) return CutAt(payload, type);
+            m_sent.push_back({type, Holdings()});
+            onward(payload);
+        });
+    }
+
+    // Walks the road until the cut, if there is one; the command under way when it comes may fail.
+    void Walk() {
+        for (const std::string& line : Lines(m_road.m_commands)) {
+            try {
+                m_game.Run(line);
+            } catch (const std::exception&) {
+                if (!m_hasCut) throw;
+            }
+            if (!m_hasCut) continue;
+            if (m_cut == Cut::Killed) m_game.Restart();
+            return;
+        }
+    }
+
+    void ArmCut(MSG_TAG type, Cut cut) {
+        m_cutAt = type;
+        m_cut = cut;
+    }
+    bool HasCut() const { return m_hasCut; }
+
+    // Taps the reconnect button, or logs in again when the cut came before the game was entered.
+    void Reconnect() {
+        m_game.WaitUntil([this] { return m_game.Find("m_btnReconnect") || m_game.Find("OnStart"); }, "a way back");
+        if (m_game.Find("m_btnReconnect")) {
+            m_game.Tap("m_btnReconnect");
+        } else {
+            m_game.Login();
+        }
+        m_game.WaitUntil([this] { return !test::Game::IsWaiting() && m_game.Screen() != "VLoginMainView"; },
+                         "the game after reconnecting");
+        m_game.Step(120);
+    }
+
+    nlohmann::json Holdings() const { return HoldingsIn(m_data.Path()); }
+
+    struct Sent {
+        MSG_TAG m_type;
+        nlohmann::json m_before;  // The holdings when it left.
+    };
+    std::vector<Sent> m_sent;
+
+private:
+    void CutAt(const base::NetData& payload, MSG_TAG type) {
+        m_hasCut = true;
+        server::StandIn& standIn = m_game.GetStandIn();
+        if (m_cut == Cut::Killed) {
+            for (const std::filesystem::path& save : {SavePath(m_data.Path()), m_data.Path() / "defaults.json"}) {
+                if (save.empty()) continue;
+                const std::string text = base::ReadFile(save).value_or("{\"half\": ");
+                base::WriteFileAtomically(save.string() + ".99999.tmp", text.substr(0, text.size() / 2));
+            }
+            return;
+        }
+        if (m_cut == Cut::AfterSave) {
+            // Served and saved as the stand-in would, but the reply goes nowhere.
+            standIn.EditPlayers([payload, type](server::Player& player) {
+                base::NetData request = payload;
+                player.Serve(type, request);
+            });
+        }
+        standIn.DropConnections();
+    }
+
+    const Road& m_road;
+    base::TempDir m_data;
+    test::Game m_game;
+    std::optional<MSG_TAG> m_cutAt;
+    Cut m_cut = Cut::BeforeRequest;
+    bool m_hasCut = false;
+};
+
+class CutRoad : public testing::TestWithParam<Road> {};
+
+TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
+    std::vector<RoadGame::Sent> sent;
+    nlohmann::json end;
+    {
+        RoadGame dry(GetParam());
+        dry.Walk();
+        sent = dry.m_sent;
+        end = dry.Holdings();
+    }
+    ASSERT_FALSE(sent.empty());
+
+    std::set<MSG_TAG> tried;
+    for (size_t at = 0; at < sent.size(); ++at) {
+        const MSG_TAG type = sent[at].m_type;
+        if (!tried.insert(type).second) continue;
+        const nlohmann::json& before = sent[at].m_before;
+        const nlohmann::json& after = at + 1 < sent.size() ? sent[at + 1].m_before : end;
+        for (const Cut cut : {Cut::BeforeRequest, Cut::AfterSave, Cut::Killed}) {
+            SCOPED_TRACE(fmt::format("request {:#x}, cut {}", static_cast<int>(type), kCuts[static_cast<int>(cut)]));
+            RoadGame road(GetParam());
+            road.ArmCut(type, cut);
+            road.Walk();
+            ASSERT_TRUE(road.HasCut());
+            road.Reconnect();
+            const nlohmann::json now = road.Holdings();
+            // Before the player's first save there is nothing to lose; what the stand-in saved stays, whether or not
+            // the client asks again.
+            const bool kept = cut == Cut::AfterSave ? now == after
+                              : cut == Cut::Killed  ? now == before
+                                                    : now == before || now == after;
+            EXPECT_TRUE(before.is_null() || kept)
+                << "before: " << before.dump() << "\nafter: " << after.dump() << "\nnow: " << now.dump();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoad, CutRoad, testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.m_name); });
+
+}  // namespace

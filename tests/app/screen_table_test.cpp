@@ -1,0 +1,43 @@
+// Every screen of the screen table, against the pictures, members and timelines that the code asks for. The harness
+// fails a test on a picture or timeline that the pack lacks, and a missing member is a script error.
+#include "harness/game.h"
+#include "model/scenario/scenario_manager.h"
+#include "view/core/view_manager.h"
+
+namespace {
+
+using test::Game;
+
+// What a screen needs to be told when it opens; a screen that opens on its tag alone needs no line here.
+common::Params OpeningParams(common::NOTIFY_TAG tag) {
+    if (tag == common::NOTIFY_TAG::SCENARIO_OPEN) {
+        const auto& scenarios = model::FindModel<model::ScenarioManager>().m_ScenarioTmpl;
+        return {scenarios.empty() ? 0 : scenarios.begin()->first};
+    }
+    return {};
+}
+
+// Screens that the table refuses to open from the town are reached by the road that opens them: the battle and
+// its result, by a campaign battle.
+TEST(EveryScreen, OpensFromTheTownWithAllThatItAsksFor) {
+    Game game(test::VETERAN);
+    game.Login();
+    const auto bindings = view::Views().Bindings();
+    ASSERT_FALSE(bindings.empty());
+    std::set<std::string_view> shown;
+    for (const auto& binding : bindings) {
+        SCOPED_TRACE(std::string(binding.m_class->m_name));
+        if (!binding.m_class->m_mayOpen()) continue;
+        game.Open(binding.m_openType, OpeningParams(binding.m_openType));
+        game.Step(60);
+        if (game.Screen() == binding.m_class->m_name) shown.insert(binding.m_class->m_name);
+        game.Open(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+        game.WaitFor("VMainMenu");
+    }
+    game.Run("tap OnBattle\nwait VChapter\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 120\n");
+    shown.insert({"VCombat", "VCombatResult"});
+    for (const auto& binding : bindings)
+        EXPECT_TRUE(shown.contains(binding.m_class->m_name)) << binding.m_class->m_name;
+}
+
+}  // namespace

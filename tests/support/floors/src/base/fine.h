@@ -1,0 +1,4 @@
+// Stands for a floor that keeps to its own.
+#pragma once
+
+#include "base/log.h"

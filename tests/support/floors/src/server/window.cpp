@@ -1,0 +1,2 @@
+// Stands for a floor that reaches for SDL.
+#include <SDL.h>
