@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -17,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
 // After a stall, the game catches up by this much at most, and lets the rest of the time go.
 constexpr auto kMostCatchingUp = 6 * kFramePeriod;
+constexpr int kMostHeaps = 4;
 
 Engine* s_current = nullptr;
 
@@ -49,6 +52,8 @@ Engine::Engine(const EngineOptions& options)
       m_input(m_touches) {
     if (s_current) base::Raise("there is an engine already");
     s_current = this;
+    // Every thread that paints would otherwise get a heap of its own, which keeps what the thread has freed.
+    mallopt(M_ARENA_MAX, kMostHeaps);
     m_scene->SetContentSize(kDesignSize);
     m_scene->Enter();
 }

@@ -1,5 +1,8 @@
 #include "platform/assets/assets.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/action/actions.h"
 #include "platform/assets/asset_cache.h"
 #include "platform/graphics/raster_cache.h"
@@ -137,6 +140,41 @@ TEST_F(AssetsTest, APictureShownSmallIsPaintedAheadForALargerUse) {
     sprite->SetScale(4);
     ColorAt(1, 1);
     EXPECT_EQ(m_engine.Rasters().PaintCount(), 2);
+}
+
+// Large pictures that are almost all clear margin count, once painted ahead, at the size of their ink: what was shown
+// before them stays cached.
+TEST_F(AssetsTest, APicturePaintedAheadCountsWithoutItsClearMargins) {
+    for (const char* name : {"wide1", "wide2"})
+        WriteSvg(name, 2000, 2000, R"(<rect width="4" height="4" fill="#00f"/>)");
+    const auto shown = Scene().Add<Sprite>("view/a.svg");
+    shown->SetAnchor({0, 0});
+    ColorAt(1, 1);
+    shown->SetVisible(false);
+    const auto ahead = Scene().Add<Foresight>(1);
+    // One after the other, since each alone takes more than half the budget until it is painted; the painting threads
+    // take their time.
+    for (const char* name : {"wide1.svg", "wide2.svg"}) {
+        ahead->Expect(LoadPicture(name));
+        for (int frame = 0; frame < 100; ++frame) {
+            ColorAt(1, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    shown->SetVisible(true);
+    EXPECT_EQ(ColorAt(1, 1), "000000");
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
+}
+
+// A full-screen picture is painted in bands: every row lands where it belongs, and the joins do not show.
+TEST_F(AssetsTest, ALargePictureIsPaintedInBandsThatJoinWithoutASeam) {
+    m_pack.Write("view/wide.svg", R"(<svg width="960" height="640" viewBox="10 20 960 640">
+        <rect x="10" y="20" width="960" height="640" fill="#f00"/><rect x="10" y="120" width="960" height="400" fill="#00f"/>
+        </svg>)");
+    Scene().Add<Sprite>("view/wide.svg")->SetAnchor({0, 0});
+    for (const int row : {99, 100, 159, 160, 161, 319, 320, 479, 480, 499, 500}) {
+        EXPECT_EQ(ColorAt(500, 639 - row), row >= 100 && row < 500 ? "0000ff" : "ff0000") << "row " << row;
+    }
 }
 
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {

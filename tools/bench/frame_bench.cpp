@@ -1,7 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 #include "drive/game/headless_game.h"
 
@@ -12,12 +13,18 @@ constexpr int kHeight = 640;
 constexpr int kSprites = 60;
 constexpr int kSpriteSize = 100;
 
+// A picture of the kind the game draws: the backdrop opaque and in the target's own format, as opaque pictures are
+// kept; the sprite a disc, solid inside, clear outside and blended over its rim, so its pixels take every path.
 SDL_Texture* Texture(SDL_Renderer* renderer, int size, bool blended) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, size, size, 32, blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
+    const double radius = size / 2.0;
+    constexpr double kRim = 6;
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < size; ++x) {
-            const uint32_t alpha = blended ? static_cast<uint32_t>(255 * x / size) : 255;
+            const double inside = radius - std::hypot(x + 0.5 - radius, y + 0.5 - radius);
+            const uint32_t alpha = blended ? static_cast<uint32_t>(255 * std::clamp(inside / kRim, 0.0, 1.0)) : 255;
             row[x] = alpha << 24 | static_cast<uint32_t>(x * 2) << 16 | static_cast<uint32_t>(y * 2) << 8 | 0x60;
         }
     }

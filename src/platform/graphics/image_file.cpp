@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <future>
 #include <sstream>
 
 #include "base/file.h"
@@ -36,13 +37,18 @@ std::vector<double> NumbersOf(const std::string& tag, const std::string& attribu
     return numbers;
 }
 
-Size SvgSize(const fs::path& file) {
-    const std::string text = base::ReadFile(file).value_or("");
+// The root tag, on one line and with double quotes.
+std::string RootTag(const std::string& text) {
     const size_t begin = std::min(text.find("<svg"), text.size());
     std::string tag = text.substr(begin, text.find('>', begin) - begin);
     std::ranges::replace_if(
         tag, [](char c) { return c == '\n' || c == '\t'; }, ' ');
     std::ranges::replace(tag, '\'', '"');
+    return tag;
+}
+
+Size SvgSize(const fs::path& file) {
+    const std::string tag = RootTag(base::ReadFile(file).value_or(""));
 
     Size size;
     if (const auto box = NumbersOf(tag, "viewBox"); box.size() == 4) size = {box[2], box[3]};
@@ -52,16 +58,57 @@ Size SvgSize(const fs::path& file) {
     return size;
 }
 
-Image RasteriseSvg(const fs::path& file, Size size, double scale) {
-    const std::string text = base::ReadFile(file).value_or("");
+Image RasteriseText(const std::string& text, const fs::path& file, int width, int height) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
     if (!stream) base::Raise("{}: cannot read the picture", file.string());
+    return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height), file);
+}
+
+// The picture with its root tag replaced by one that shows only the rows from `top` to `top + rows` of `size`.
+std::string Band(const std::string& text, Size size, double top, double rows) {
+    const size_t end = text.find('>', text.find("<svg"));
+    std::vector<double> box = NumbersOf(RootTag(text), "viewBox");
+    if (box.size() != 4) box = {0, 0, size.width, size.height};
+    const double unitsPerRow = box[3] / size.height;
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}")",
+                       size.width, rows, box[0], box[1] + top * unitsPerRow, box[2], rows * unitsPerRow) +
+           (text[end - 1] == '/' ? "/" : "") + text.substr(end);
+}
+
+// A large picture takes a quarter of a second in one piece: its bands are painted side by side and joined. Each band
+// begins on a whole row of pixels, so the joins do not show.
+Image RasteriseSvg(const fs::path& file, Size size, double scale) {
+    constexpr int kBandRows = 128;
+    constexpr int kMostBands = 4;
+    const std::string text = base::ReadFile(file).value_or("");
     // The reader takes one side and keeps the proportions; the longer side gives it the more exact scale.
     const bool wide = size.width >= size.height;
-    return ToImage(IMG_LoadSizedSVG_RW(stream.get(), wide ? PixelsFor(size.width, scale) : 0,
-                                       wide ? 0 : PixelsFor(size.height, scale)),
-                   file);
+    const int width = PixelsFor(size.width, scale);
+    const int height = PixelsFor(size.height, scale);
+    const int bands = std::min(kMostBands, height / kBandRows);
+    if (!wide || bands < 2 || text.find('>', text.find("<svg")) == std::string::npos)
+        return RasteriseText(text, file, wide ? width : 0, wide ? 0 : height);
+
+    const double unitsPerPixel = size.width / width;
+    std::vector<std::future<Image>> parts;
+    for (int band = 0; band < bands; ++band) {
+        const int top = height * band / bands;
+        const int rows = height * (band + 1) / bands - top;
+        parts.push_back(std::async(std::launch::async, [&, top, rows] {
+            // SDL frees the error text that it keeps for each thread only for threads that it started.
+            const std::unique_ptr<void, void (*)(void*)> cleanUp(&parts, [](void*) { SDL_TLSCleanup(); });
+            return RasteriseText(Band(text, size, top * unitsPerPixel, rows * unitsPerPixel), file, width, rows);
+        }));
+    }
+    Image joined(width, height);
+    int row = 0;
+    for (auto& part : parts) {
+        const Image band = part.get();
+        for (int y = 0; y < band.Height() && row < height; ++y, ++row)
+            std::copy_n(band.Row(y), std::min(width, band.Width()), joined.Row(row));
+    }
+    return joined;
 }
 
 }  // namespace

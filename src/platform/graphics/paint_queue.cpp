@@ -25,6 +25,7 @@ void PaintJob::Finish() {
     std::call_once(m_once, [this] {
         try {
             m_result = Trimmed(m_painter(m_scale));
+            m_painted.store(true, std::memory_order_release);
         } catch (const std::exception&) {
             m_failure = std::current_exception();
         }

@@ -1,6 +1,7 @@
 // Paints textures on a few threads of its own, so that the frames of an animation are ready when their turn comes.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,6 +18,8 @@ public:
 
     // Paints, or waits for the thread that is doing so.
     void Finish();
+    // True once the pixels are ready. A failed painting is reported only when its picture is shown.
+    bool IsPainted() const { return m_painted.load(std::memory_order_acquire); }
     // Finishes and hands the pixels over. A failure is reported as a script error, and gives none.
     void DeliverTo(Raster& raster);
 
@@ -24,6 +27,7 @@ private:
     Texture::Painter m_painter;
     double m_scale;
     std::once_flag m_once;
+    std::atomic<bool> m_painted = false;
     Raster m_result;
     std::exception_ptr m_failure;
 };

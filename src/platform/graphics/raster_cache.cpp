@@ -110,6 +110,12 @@ void RasterCache::BeginFrame(double outputScale) {
 
 void RasterCache::EndFrame() {
     std::erase_if(m_entries, [](const auto& item) { return item.second.texture.expired(); });
+    // What was painted ahead counts at its trimmed size from now on, not at the size it was expected to have.
+    for (auto& [texture, entry] : m_entries) {
+        for (const RasterPtr& raster : entry.rasters) {
+            if (raster->job && raster->job->IsPainted()) std::exchange(raster->job, nullptr)->DeliverTo(*raster);
+        }
+    }
     EvictDownTo(
         static_cast<size_t>(kScreenfuls * kDesignSize.width * kDesignSize.height * m_outputScale * m_outputScale));
 }

@@ -1,5 +1,6 @@
 #include "view/combat/unit_sprite.h"
 
+#include "platform/scene/foresight.h"
 #include "rules/combat/grid.h"
 #include "view/combat/unit_overlay.h"
 #include "view/ranger/ranger_looks.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double LOOP_EFFECT_SCALE = 1.6;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
+constexpr double PAINT_AHEAD_TIME = 15 * TICK;
 
 // In the order of ANIMA_TYPE.
 constexpr std::array ANIMATION_NAMES{"Action", "Attack", "BeHit", "CritHit", "Evasion",
@@ -59,10 +61,22 @@ void VCombatUnit::LoadEffectSheets() {
     CheckLoaded();
 }
 
+// The stand loop is painted in the background, under the opening's shade, before the figure shows it: twelve figures
+// painted at once in one frame would stall the screen. One picture of each figure a frame, so that every figure has
+// its next one first. The battle itself starts when it would have.
 void VCombatUnit::CheckLoaded() {
     if (m_nPendingSheets > 0) return;
     m_bLoadComp = true;
-    PlayRepeatAnimation();
+    const auto figures = Add<Foresight>(UNIT_SCALE);
+    if (const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND)) {
+        for (size_t frame = 0; frame < stand->frames.size(); ++frame)
+            After(frame * TICK, [figures, picture = stand->frames[frame].picture] { figures->Expect(picture); });
+    }
+    After(PAINT_AHEAD_TIME, [this, figures] {
+        if (!m_sprUnit->HasPicture()) PlayRepeatAnimation();
+        // Until the loop has shown its first picture, or the pictures would count as unused.
+        After(TICK, [figures] { figures->RemoveFromParent(); });
+    });
 }
 
 int32_t VCombatUnit::EffectId(EFFECT_TYPE type) const {
