@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/utf8.h"
 #include "platform/stage.h"
 #include "platform/text/line_breaker.h"

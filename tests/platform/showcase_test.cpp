@@ -1,4 +1,5 @@
 // The default pack on the real renderer. The showcase's pictures are left beside the built pack, to be looked at.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"

@@ -1,6 +1,7 @@
 // A player of the stand-in without sockets: the fixture for testing a feature.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/file.h"

@@ -1,5 +1,7 @@
 #include "platform/control/menu_item.h"
 
+#include <algorithm>
+
 #include "platform/graphics/canvas.h"
 #include "platform/scene/copies.h"
 

@@ -1,5 +1,7 @@
 #include "platform/layout/blueprint.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "base/script_error.h"
 #include "platform/engine.h"

@@ -1,5 +1,7 @@
 #include "platform/layout/layout_builder.h"
 
+#include <fmt/format.h>
+
 #include "platform/action/actions.h"
 #include "platform/assets/assets.h"
 #include "platform/control/menu.h"

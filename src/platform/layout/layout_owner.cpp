@@ -1,5 +1,7 @@
 #include "platform/layout/layout_owner.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/script_error.h"

@@ -1,5 +1,9 @@
 #include "platform/layout/timeline_reader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/layout/attributes.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/layout/track.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "base/number.h"

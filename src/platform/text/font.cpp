@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <utility>
+
 #include "base/script_error.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "view/combat/combat_screen.h"
 
+#include <algorithm>
+
 #include "model/combat/combat_manager.h"
 
 namespace view::combat {
