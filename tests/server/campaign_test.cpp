@@ -4,6 +4,7 @@
 #include "base/script_error.h"
 #include "message/combat.h"
 #include "message/lineup.h"
+#include "message/upgrade.h"
 #include "rules/combat/simulator.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/items.h"
@@ -197,6 +198,47 @@ TEST(DefaultCampaign, TheStartingRangerWinsTwoCitiesAloneButNotFour) {
     for (const int32_t stageTag : {0x10301, 0x10302, 0x10303}) player.Win(stageTag);
     ASSERT_EQ(player.Challenge(0x10401), 0);
     EXPECT_EQ(Compute(player, true).wins, 0);
+}
+
+// A new player who casts no super by hand, but puts every ranger who joins into the lineup, composes 张飞 once his
+// souls are complete and moves him to the front row when it has room, nearly always wins cities 3 and 4.
+TEST(DefaultCampaign, ANewPlayerWhoFillsAndArrangesTheLineupWinsFourCities) {
+    Campaigner player;
+    const auto putOn = [&](int32_t hero, int32_t pos) {
+        ASSERT_EQ(player.Ask(MsgDoSaveLineup{.m_nRangerID = player.Get<Rangers>().IdOfHero(hero),
+                                             .m_nOperation = rules::LINEUP_OPERATION::PUT_ON,
+                                             .m_nPos = pos}),
+                  0);
+    };
+    const auto winMostly = [&](int32_t stageTag) {
+        SCOPED_TRACE(fmt::format("stage {:x}", stageTag));
+        ASSERT_EQ(player.Challenge(stageTag), 0);
+        EXPECT_GE(Compute(player, false).wins, SEEDS * 4 / 5);
+        player.Report(RESULT_TYPE::WIN);
+    };
+    const auto claimChest = [&](int32_t cityKey) {
+        ASSERT_EQ(player.Ask(MsgDoGetStarReward{.m_nCityKey = cityKey}), 0);
+    };
+
+    for (const int32_t stageTag : {0x10101, 0x10102}) player.Win(stageTag);
+    claimChest(0x101);
+    for (const int32_t stageTag : {0x10201, 0x10202, 0x10203}) player.Win(stageTag);
+    claimChest(0x102);
+    winMostly(0x10301);
+    putOn(24, 4);
+    winMostly(0x10302);
+    winMostly(0x10303);
+    claimChest(0x103);
+
+    ASSERT_EQ(player.Ask(MsgDoComposeRanger{.m_nTmplID = 103}), 0);
+    putOn(2, 2);
+    putOn(3, 1);
+    winMostly(0x10401);
+    putOn(3, 6);
+    winMostly(0x10402);
+    winMostly(0x10403);
+    player.Win(0x10403);
+    winMostly(0x10404);
 }
 
 TEST(DefaultCampaign, TheVeteranHasStagesToWinAndOneToLose) {
