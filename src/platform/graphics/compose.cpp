@@ -54,10 +54,11 @@ std::optional<Placement> Place(const DrawCommand& command, const Viewport& viewp
     return placement;
 }
 
-void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
+// `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for.
+void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming) {
     for (const DrawCommand& command : commands) {
-        const auto placement =
-            command.picture && command.use != Use::Particle ? Place(command, viewport) : std::nullopt;
+        const bool wanted = command.use == Use::Shown || (upcoming && command.use == Use::Upcoming);
+        const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
         rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale),
                            command.use == Use::Shown);
@@ -90,7 +91,7 @@ void PaintQuads(Image& target, const std::vector<Quad>& quads) {
 
 std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
     rasters.BeginFrame(viewport.scale);
-    PaintAhead(commands, viewport, rasters);
+    PaintAhead(commands, viewport, rasters, true);
     std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling);
     rasters.EndFrame();
     return quads;
@@ -104,7 +105,10 @@ void PaintFrame(Image& target, const std::vector<Quad>& quads) {
 Image Flatten(const DrawList& commands, const Rect& area, double scale) {
     const Viewport viewport = Viewport::Onto(area, scale);
     Image image(viewport.box.Width(), viewport.box.Height());
-    PaintQuads(image, Arrange(commands, viewport, Engine::Current().Rasters(), Sharpness::Exact));
+    // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
+    RasterCache& rasters = Engine::Current().Rasters();
+    PaintAhead(commands, viewport, rasters, false);
+    PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact));
     return image;
 }
 
