@@ -1,13 +1,15 @@
 #include "platform/graphics/texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/graphics/blit.h"
 
 namespace platform {
 namespace {
 
-int s_liveCount = 0;
+// A texture that a painting holds may be let go on a painting thread.
+std::atomic<int> s_liveCount = 0;
 
 }  // namespace
 

@@ -81,14 +81,16 @@ void NineSlice::SetInsets(Insets insets) {
     m_stretched.reset();
 }
 
-// The nine parts are joined into one texture, which has no seams and is drawn pixel for pixel.
+// The nine parts are joined into one texture, which has no seams and is drawn pixel for pixel. It is painted ahead
+// on another thread whenever its picture can be.
 void NineSlice::Draw(Canvas& canvas) const {
     if (!m_picture) return;
     const Size size = ContentSize();
     if (!m_stretched || m_stretched->GetSize() != size) {
         const Insets insets = GetInsets();
         m_stretched = Texture::Make(
-            size, [picture = m_picture, insets, size](double scale) { return Stretch(picture, insets, size, scale); });
+            size, [picture = m_picture, insets, size](double scale) { return Stretch(picture, insets, size, scale); },
+            m_picture.texture->PaintsOnAnyThread() ? Texture::Thread::Any : Texture::Thread::Game);
     }
     canvas.Draw(m_stretched, ContentBox());
 }
