@@ -36,13 +36,16 @@ VCombatUnit::EFFECT_TYPE Attack::EffectType() const {
     return IsSuper() ? VCombatUnit::EFFECT_TYPE::SKILL_HIT : VCombatUnit::EFFECT_TYPE::NORMAL_HIT;
 }
 
-// The effect and every target's reaction begin at the very moment when a slow frame would show most.
+// The effect and every target's reaction begin at the very moment when a slow frame would show most. How a target
+// takes the blow is decided only when it lands, so each of its reactions is made ready.
 void Attack::PaintAhead() {
     using enum VCombatUnit::ANIMA_TYPE;
     const auto figures = Add<Foresight>(VCombatUnit::UNIT_SCALE);
     figures->Expect(m_actor.GetAnimationFromeCache(ACTION), 2);
-    for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys)
-        figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(HIT), 2);
+    for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys) {
+        for (const auto reaction : {HIT, CRITHIT, DODGE, PARRY})
+            figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), 2);
+    }
     Add<Foresight>(VCombatUnit::HIT_EFFECT_SCALE)->Expect(m_actor.FindHitEffect(EffectType()), 8);
 }
 

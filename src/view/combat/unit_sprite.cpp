@@ -72,6 +72,11 @@ void VCombatUnit::CheckLoaded() {
         for (size_t frame = 0; frame < stand->frames.size(); ++frame)
             After(frame * TICK, [figures, picture = stand->frames[frame].picture] { figures->Expect(picture); });
     }
+    // What a turn shows first, the step off and the swing, is kept ready for the whole battle: a turn starts without
+    // notice, and shows it at once.
+    const auto turn = Add<Foresight>(UNIT_SCALE);
+    if (const Picture move = MoveFrame()) turn->Expect(move);
+    turn->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
     After(PAINT_AHEAD_TIME, [this, figures] {
         if (!m_sprUnit->HasPicture()) PlayRepeatAnimation();
         // Until the loop has shown its first picture, or the pictures would count as unused.
@@ -128,9 +133,12 @@ void VCombatUnit::PlayRepeatAnimation() {
 
 void VCombatUnit::ShowMoveFrame() {
     m_sprUnit->StopAction(REPEAT);
-    if (!m_tInfo.m_unitTmpl) return;
-    if (const Picture frame = LoadPicture(fmt::format("{}/CombatMove0001", m_tInfo.m_unitTmpl->m_nModelID)))
-        m_sprUnit->SetPicture(frame);
+    if (const Picture frame = MoveFrame()) m_sprUnit->SetPicture(frame);
+}
+
+Picture VCombatUnit::MoveFrame() const {
+    if (!m_tInfo.m_unitTmpl) return {};
+    return LoadPicture(fmt::format("{}/CombatMove0001", m_tInfo.m_unitTmpl->m_nModelID));
 }
 
 void VCombatUnit::CheckDead() {

@@ -56,6 +56,8 @@ private:
     void AnimationCache();
     void LoadEffectSheets();
     void CheckLoaded();
+    // The picture of a figure that walks, which a move shows until it arrives.
+    Picture MoveFrame() const;
     int32_t EffectId(EFFECT_TYPE type) const;
 
     int m_nPendingSheets = 0;

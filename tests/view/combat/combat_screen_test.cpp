@@ -51,7 +51,8 @@ TEST(CombatScreen, AFullBattleLeavesEveryoneAtHomeAndNothingBehind) {
         EXPECT_EQ(figure->Position(), UnitPos(game.Field(), unit.GetPosWithTeam()));
         EXPECT_EQ(figure->Z(), 3 - (unit.m_nPos - 1) % 3);
         EXPECT_EQ(figure->Opacity(), 255);
-        EXPECT_EQ(figure->Children().size(), 4u);
+        // The figure, its effect, its looping effect, its cost, and the pictures that it keeps ready for its turns.
+        EXPECT_EQ(figure->Children().size(), 5u);
     }
     EXPECT_EQ(deaths.size(), dead);
     EXPECT_EQ(game.View().m_nodeField->Children().size(), 13u);
