@@ -67,4 +67,12 @@ private:
     bool m_allowsMissing = false;
 };
 
+// A game as a test fixture: `struct Settings : test::Fixture<test::AtHome> { ... };`. Without it a fixture that
+// derives from both would have to say which `Run` it means, since testing::Test has one too.
+template <typename G>
+struct Fixture : testing::Test, G {
+    using G::G;
+    using Game::Run;
+};
+
 }  // namespace test

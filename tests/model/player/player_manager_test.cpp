@@ -9,7 +9,7 @@ namespace {
 
 using namespace message;
 
-struct PlayerModel : testing::Test, test::Game {
+struct PlayerModel : test::Fixture<test::Game> {
     PlayerManager& m_player = FindModel<PlayerManager>();
 
     void PushLevel(int32_t level) { Receive(MsgAckPlayerBriefInfo{.m_BriefInfo = {.m_nLevel = level}}); }
@@ -47,7 +47,7 @@ TEST_F(PlayerModel, OnlyAnAcceptedLegionNameIsAnnounced) {
     for (const char* name : {"", "虎豹骑"}) SendMsg(MsgReqSetupRole{.m_sName = name});
     Step(10);
     EXPECT_EQ(announcements.size(), 1U);
-    Game::Run("expect 这个军团名称不能使用\nexpect 设置成功！\nexpect 虎豹骑");
+    Run("expect 这个军团名称不能使用\nexpect 设置成功！\nexpect 虎豹骑");
 }
 
 TEST_F(PlayerModel, TheTwoKindsOfParameterAreKeptApartAndMerged) {

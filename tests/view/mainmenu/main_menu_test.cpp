@@ -13,9 +13,7 @@ using namespace message;
 using enum NOTIFY_TAG;
 using rules::CURRENCY_TYPE;
 
-struct MainMenu : testing::Test, test::AtHome {
-    using Game::Run;
-
+struct MainMenu : test::Fixture<test::AtHome> {
     void PushBalance(CURRENCY_TYPE type, int32_t amount) {
         Receive(MsgAckCurrencyPushInfo{.m_tCurrency = {{type, amount}}});
     }

@@ -7,7 +7,7 @@ namespace {
 
 using enum NOTIFY_TAG;
 
-struct Town : testing::Test, test::AtHome {
+struct Town : test::Fixture<test::AtHome> {
     void ComeBackAtLevel(int level) {
         PushRecord([level](auto& info) { info.m_nLevel = level; });
         Reopen();

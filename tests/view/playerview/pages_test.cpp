@@ -22,10 +22,8 @@ void ScrollTo(double distance) {
     }
 }
 
-struct AvatarPicker : testing::Test, AtHome {
-    using Game::Run;
-
-    AvatarPicker() : AtHome({.m_profile = test::VETERAN}) {}
+struct AvatarPicker : test::Fixture<AtHome> {
+    AvatarPicker() : Fixture({.m_profile = test::VETERAN}) {}
 
     void OpenPicker() { Run("tap m_btnHead\ntap OnChangeHead"); }
     static Point Slot(int slot) { return {240.0 + 120 * ((slot - 1) % 5), slot <= 5 ? 377.0 : 263.0}; }

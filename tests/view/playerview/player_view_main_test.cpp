@@ -77,9 +77,7 @@ TEST(OwnProfile, AHeadLeadsToTheRangerListAndLeavesTheGivenWayBack) {
     EXPECT_EQ(wayBack.params.Count(), 2);
 }
 
-struct OtherProfile : testing::Test, test::AtHome {
-    using Game::Run;
-
+struct OtherProfile : test::Fixture<test::AtHome> {
     std::shared_ptr<VPlayerViewMain> View(int32_t friendsBelowCap) {
         const int32_t cap = FindModel<PlayerManager>().m_tLvlUpTmpl.Find(6, LEVELUP_PARAM::MAXFRIEND).value();
         Receive(MsgAckViewPlayer{

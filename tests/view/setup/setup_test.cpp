@@ -9,9 +9,7 @@ namespace {
 
 using namespace message;
 
-struct Settings : testing::Test, test::AtHome {
-    using Game::Run;
-
+struct Settings : test::Fixture<test::AtHome> {
     Settings() { Open(NOTIFY_TAG::PLAYER_MAINMENU_SETUP); }
 
     static std::pair<double, double> Volumes() { return {GetAudio().MusicVolume(), GetAudio().EffectsVolume()}; }

@@ -8,9 +8,7 @@ namespace {
 using namespace message;
 using testing::ElementsAre;
 
-struct ChatPanel : testing::Test, test::AtHome {
-    using Game::Run;
-
+struct ChatPanel : test::Fixture<test::AtHome> {
     void OpenPanel() { Run("tap OnShow\nstep 20"); }
 
     // No frame runs, so several can arrive before the panel hears of any.
