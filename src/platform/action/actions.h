@@ -19,7 +19,6 @@ Action ScaleTo(double duration, double scale);
 Action ScaleTo(double duration, double scaleX, double scaleY);
 // To the literal angle, not the shortest way round: from 350 to 10 turns back by 340.
 Action RotateTo(double duration, double degrees);
-Action RotateBy(double duration, double degrees);
 Action FadeTo(double duration, int opacity);
 // From 0 to 255 and from 255 to 0, whatever the opacity was.
 Action FadeIn(double duration);
@@ -27,7 +26,6 @@ Action FadeOut(double duration);
 Action TintTo(double duration, Color tint);
 // For a ProgressBar.
 Action ProgressTo(double duration, double percent);
-Action ProgressFromTo(double duration, double from, double to);
 // Jolts the node up to `strength` units about, and puts it back at the end or when stopped.
 Action Shake(double duration, double strength);
 // Calls `apply` every frame with the share of the time that has passed, ending with exactly 1.
@@ -59,8 +57,5 @@ Action RepeatForever(Action action);
 Action Ease(Action action, std::function<double(double)> curve);
 Action EaseIn(Action action, double rate = 2);
 Action EaseOut(Action action, double rate = 2);
-Action EaseInOut(Action action, double rate = 2);
-// Overshoots a little and settles.
-Action EaseBackOut(Action action);
 
 }  // namespace platform

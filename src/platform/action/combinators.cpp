@@ -135,13 +135,4 @@ Action EaseOut(Action action, double rate) {
     return Ease(std::move(action), [rate](double t) { return 1 - std::pow(1 - t, rate); });
 }
 
-Action EaseInOut(Action action, double rate) {
-    return Ease(std::move(action),
-                [rate](double t) { return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
-}
-
-Action EaseBackOut(Action action) {
-    return Ease(std::move(action), [](double t) { return 1 + (t - 1) * (t - 1) * (2.7 * (t - 1) + 1.7); });
-}
-
 }  // namespace platform

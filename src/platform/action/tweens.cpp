@@ -98,10 +98,6 @@ Action RotateTo(double duration, double degrees) {
     return FromCurrent(duration, [degrees](Node& node) { return Turning(node, degrees); });
 }
 
-Action RotateBy(double duration, double degrees) {
-    return FromCurrent(duration, [degrees](Node& node) { return Turning(node, node.Rotation() + degrees); });
-}
-
 Action FadeTo(double duration, int opacity) {
     return FromCurrent(duration, [opacity](Node& node) { return Fading(node, node.Opacity(), opacity); });
 }
@@ -125,11 +121,6 @@ Action ProgressTo(double duration, double percent) {
         ProgressBar& bar = AsBar(node);
         return [&bar, from = bar.Percent(), percent](double share) { bar.SetPercent(std::lerp(from, percent, share)); };
     });
-}
-
-Action ProgressFromTo(double duration, double from, double to) {
-    return Tween(duration,
-                 [from, to](Node& node, double share) { AsBar(node).SetPercent(std::lerp(from, to, share)); });
 }
 
 Action Delay(double duration) {
