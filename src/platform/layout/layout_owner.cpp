@@ -1,7 +1,5 @@
 #include "platform/layout/layout_owner.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/script_error.h"
@@ -39,14 +37,6 @@ bool LayoutOwner::PlayIn(const Node* root, std::string_view timeline) {
     base::Log("There is no timeline \"{}\"", timeline);
     Engine::Current().Service<MissingNames>().m_names.emplace(timeline);
     return false;
-}
-
-bool LayoutOwner::HasTimeline(std::string_view timeline) const {
-    return std::ranges::any_of(m_timelines, [&](const auto& timelines) { return timelines->Has(timeline); });
-}
-
-bool LayoutOwner::IsPlaying(std::string_view timeline) const {
-    return std::ranges::any_of(m_timelines, [&](const auto& timelines) { return timelines->IsPlaying(timeline); });
 }
 
 int LayoutOwner::TagOf(const MenuItem* item) {

@@ -54,8 +54,6 @@ public:
     bool Play(std::string_view timeline);
     // The same in the one layout or sub-layout whose root this is.
     bool Play(const Node& root, std::string_view timeline);
-    bool HasTimeline(std::string_view timeline) const;
-    bool IsPlaying(std::string_view timeline) const;
 
 private:
     friend class LayoutBuilder;

@@ -52,16 +52,10 @@ private:
 
 Timelines::Timelines(const NodePtr& root) : m_root(root), m_actionTag(NewActionTag()) {}
 
-bool Timelines::IsPlaying(std::string_view name) const {
-    const NodePtr root = Root();
-    return root && m_playing == name && root->IsRunning(m_actionTag);
-}
-
 bool Timelines::Play(std::string_view name) {
     if (!Has(name)) return false;
     const Timeline& timeline = m_timelines.find(name)->second;
     const NodePtr root = Root();
-    m_playing = name;
     root->StopAction(m_actionTag);
     for (const Track& track : timeline.m_tracks) Apply(track, track.At(0));
     const auto start = [self = shared_from_this(), &timeline](ActionContext& context) {

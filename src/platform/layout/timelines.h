@@ -29,7 +29,6 @@ public:
     NodePtr Root() const { return m_root.lock(); }
     void Add(std::string name, Timeline timeline) { m_timelines[std::move(name)] = std::move(timeline); }
     bool Has(std::string_view name) const { return m_timelines.contains(name) && Root(); }
-    bool IsPlaying(std::string_view name) const;
 
     // Applies its first keys at once and drops the running one with its pending calls. False when there is no such one.
     bool Play(std::string_view name);
@@ -39,7 +38,6 @@ private:
 
     std::weak_ptr<Node> m_root;
     std::map<std::string, Timeline, std::less<>> m_timelines;
-    std::string m_playing;
     int m_actionTag;
 };
 
