@@ -32,8 +32,4 @@ void FinishCrossFade(Node& container) {
     container.RemoveChildByTag(kFadingPictureTag);
 }
 
-bool IsCrossFading(const Node& container) {
-    return container.ChildByTag(kFadingPictureTag) != nullptr;
-}
-
 }  // namespace platform

@@ -9,6 +9,5 @@ namespace platform {
 // away is a picture of it, which takes no touches and runs nothing. A fade still running is finished first.
 void CrossFade(Node& container, const NodePtr& outgoing, NodePtr incoming, double duration);
 void FinishCrossFade(Node& container);
-bool IsCrossFading(const Node& container);
 
 }  // namespace platform
