@@ -37,9 +37,6 @@ struct Rect {
     constexpr double Top() const { return y + height; }
     constexpr Point Centre() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Point p) const { return p.x >= x && p.x <= Right() && p.y >= y && p.y <= Top(); }
-    constexpr bool Intersects(const Rect& other) const {
-        return x <= other.Right() && other.x <= Right() && y <= other.Top() && other.y <= Top();
-    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -35,7 +35,6 @@ public:
     // Of the delivery that began last; a nested delivery replaces them for the rest of the outer one.
     const Params& curNotifyParam() const { return m_current; }
 
-    bool HasQueued() const { return !m_queue.empty(); }
     size_t ListenerCount() const;
 
 private:
