@@ -1,5 +1,6 @@
 #include "platform/action/actions.h"
 #include "platform/scene/cross_fade.h"
+#include "platform/scene/sprite.h"
 #include "support/engine_fixture.h"
 
 namespace platform {
@@ -21,6 +22,17 @@ TEST_F(NodeTest, DrawsByZThenArrivalButFindsTheEarliestAddedTag) {
     Scene().Visit([&](Node& node) { m_log.push_back(node.Name()); });
     EXPECT_EQ(TakeLog(), (Lines{"behind", "parent", "first", "second", "top"}));
     EXPECT_EQ(Scene().ChildByTag(7)->Name(), "top");
+    EXPECT_EQ(Scene().Child(7).Name(), "top");
+    // One that must be there and is not, or is of another kind, is a script error of the line that asked.
+    for (int tag : {7, 8}) {
+        try {
+            Scene().Child<Sprite>(tag);
+            ADD_FAILURE() << tag;
+        } catch (const base::ScriptError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("\"parent\" has no child tagged {}", tag)));
+            EXPECT_THAT(error.Origin(), testing::HasSubstr("node_test.cpp"));
+        }
+    }
 
     Scene().RemoveChildByTag(8);
     Scene().RemoveChild(Scene().Find("first")->Add());

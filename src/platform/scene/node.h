@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/owner.h"
+#include "base/script_error.h"
 #include "platform/action/action_runner.h"
 #include "platform/geometry.h"
 #include "platform/graphics/color.h"
@@ -91,6 +92,18 @@ public:
     template <class T>
     std::shared_ptr<T> ChildByTag(int tag) const {
         return std::dynamic_pointer_cast<T>(ChildByTag(tag));
+    }
+    // The same for a child that the layout must have: a script error of the line that asks, when it has not.
+    template <class T = Node>
+    T& Child(int tag, const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+             int line = __builtin_LINE()) const {
+        const std::shared_ptr<T> child = ChildByTag<T>(tag);
+        if (!child) {
+            base::Raise(
+                {"the node \"{}\" has no child tagged {} of the kind that the code expects", function, file, line},
+                m_name, tag);
+        }
+        return *child;
     }
     // The first descendant with the name, at any depth.
     NodePtr Find(std::string_view name) const;

@@ -32,8 +32,7 @@ void VBackpackmain::OnClickTab(int nTag) {
         const bool isChosen = tag == nTag;
         m_viewnod->ChildByTag(tag)->SetVisible(isChosen);
         m_menuTab->Item(tag).SetEnabled(!isChosen);
-        SetColors(base::Require(m_labelTab->ChildByTag<Label>(tag), "tab caption"), isChosen ? kWhite : kIdleFill,
-                  kChosenStroke, isChosen ? 4 : 0);
+        SetColors(m_labelTab->Child<Label>(tag), isChosen ? kWhite : kIdleFill, kChosenStroke, isChosen ? 4 : 0);
     }
 }
 

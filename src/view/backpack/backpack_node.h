@@ -19,7 +19,7 @@ private:
     // What one of the layout's lists holds for a card slot.
     template <typename T = Node>
     T& Part(std::string_view list, int slot) const {
-        return base::Require(Member(list)->ChildByTag<T>(slot), "part of a backpack card");
+        return Member(list)->Child<T>(slot);
     }
 
     rules::ItemList m_list;

@@ -83,7 +83,7 @@ void VChapterBtn::ShowNameAndTries() {
 }
 
 void VChapterBtn::ShowStars(int count) {
-    for (int star = 1; star <= 3; ++star) base::Require(m_starNode->ChildByTag(star), "star").SetVisible(star <= count);
+    for (int star = 1; star <= 3; ++star) m_starNode->Child(star).SetVisible(star <= count);
 }
 
 void VChapterBtn::Choose(const rules::CityTmpl* city) const {

@@ -19,7 +19,7 @@ void VChapterStageList::UpdateInfo(rules::CITY_TYPE type, int32_t chapterId, std
     const int count = chapter ? std::min(static_cast<int>(chapter->m_tCityKeyMap.size()), SLOTS) : 0;
 
     for (int i = 1; i <= SLOTS; ++i) {
-        Node& slot = base::Require(m_stageNodeList->ChildByTag(i), "city slot");
+        Node& slot = m_stageNodeList->Child(i);
         const rules::CityTmpl* city = i <= count ? chapters.GetCityTmpl(chapter->m_tCityKeyMap[i - 1]) : nullptr;
         slot.SetVisible(city != nullptr);
         if (!city) continue;

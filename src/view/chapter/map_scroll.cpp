@@ -35,7 +35,7 @@ VMapScroll::VMapScroll(ScrollViewPtr scrollView, NodePtr scrollBar, MapPlan plan
 void VMapScroll::WriteNames() {
     for (int slot = 1; slot <= std::ssize(m_plan.names); ++slot)
         if (const NodePtr plate = m_nodeName->ChildByTag(slot))
-            base::Require(plate->ChildByTag<Label>(1), "label of a plate").SetText(Vertical(m_plan.names[slot - 1]));
+            plate->Child<Label>(1).SetText(Vertical(m_plan.names[slot - 1]));
 }
 
 void VMapScroll::DecorateScrollBar() {

@@ -72,7 +72,7 @@ void VField::PlaceChest() {
 }
 
 Point VField::DotPosition(int stage) const {
-    return base::Require(m_LayerDot->ChildByTag(stage), "stage dot").Position();
+    return m_LayerDot->Child(stage).Position();
 }
 
 void VField::OnMapTap(Point world) {

@@ -16,11 +16,6 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double SECONDS_PER_STAR = 16 * FRAME;
 constexpr double STAMPING_SECONDS = 0.209;
 
-template <typename T = Node>
-T& Part(const Node& parent, int tag) {
-    return base::Require(parent.ChildByTag<T>(tag), "part of the star-reward popup");
-}
-
 void Conceal(Node& node) {
     node.SetVisible(false);
     node.SetOpacity(0);
@@ -40,15 +35,15 @@ void SlamDown(Node& stamp, double delay) {
 
 void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
     const auto& items = FindModel<ItemManager>();
-    if (const Picture icon = items.GetItemIcon(tier.m_nItemId)) Part<Sprite>(row, ICON).SetPicture(icon);
+    if (const Picture icon = items.GetItemIcon(tier.m_nItemId)) row.Child<Sprite>(ICON).SetPicture(icon);
 
-    auto& name = Part<Label>(row, NAME);
+    auto& name = row.Child<Label>(NAME);
     const auto* item = items.GetItemTmpl(tier.m_nItemId);
     name.SetText(item ? item->m_sName : "");
     if (item) SetQualityColors(name, item->m_nQuality, 2);
 
-    Part<Label>(row, CONDITION).SetText(tier.m_sDesc);
-    Part<Label>(row, COUNT).SetNumber(tier.m_nRewardNum);
+    row.Child<Label>(CONDITION).SetText(tier.m_sDesc);
+    row.Child<Label>(COUNT).SetNumber(tier.m_nRewardNum);
 }
 
 }  // namespace
@@ -79,16 +74,16 @@ void VChapterBox::UpdateInfo(int preStar) {
         const NodePtr row = m_rewardnode->ChildByTag(star);
         if (!row) continue;
         FillRow(*row, tier);
-        Part(*row, STAMP).SetVisible(star <= reached);
-        if (star > preStar && star <= reached) SlamDown(Part(*row, STAMP), starsSeconds);
+        row->Child(STAMP).SetVisible(star <= reached);
+        if (star > preStar && star <= reached) SlamDown(row->Child(STAMP), starsSeconds);
     }
     if (reached > preStar) RevealButtons(starsSeconds + STAMPING_SECONDS);
 }
 
 void VChapterBox::ShowStars(int reached, int preStar) {
     for (int star = 1; star <= STARS; ++star) {
-        Part(*m_starnode, star).SetVisible(star <= reached);
-        if (star > preStar && star <= reached) PopIn(Part(*m_starnode, star), star - preStar - 1);
+        m_starnode->Child(star).SetVisible(star <= reached);
+        if (star > preStar && star <= reached) PopIn(m_starnode->Child(star), star - preStar - 1);
     }
 }
 

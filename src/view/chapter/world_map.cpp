@@ -101,7 +101,7 @@ void VWorldMap::OnClickTab(int nTag) {
     for (const MenuItemPtr& item : m_menuTab->Items()) {
         const bool isChosen = item->Tag() == nTag;
         item->SetEnabled(!isChosen);
-        Label& label = base::Require(m_labelTab->ChildByTag<Label>(item->Tag()), "label of a tab");
+        Label& label = m_labelTab->Child<Label>(item->Tag());
         label.SetFill(isChosen ? Color{255, 255, 255} : Color{166, 166, 166});
         label.SetStroke(kBlack, isChosen ? 4 : 0);
     }

@@ -15,8 +15,7 @@ void ShowCurrencies(const Node& icons, const Node& labels) {
         if (!icon) continue;
         const auto type = CURRENCY_TYPE(icon->Tag());
         ShowCurrencyIcon(*icon, type);
-        base::Require(labels.ChildByTag<Label>(icon->Tag()), "currency label")
-            .SetText(FindModel<CurrencyManager>().GetBarText(type));
+        labels.Child<Label>(icon->Tag()).SetText(FindModel<CurrencyManager>().GetBarText(type));
     }
 }
 

@@ -21,8 +21,7 @@ Picture RewardIcon(int32_t id) {
 VPopupItem::VPopupItem(std::span<const PopupItemInfo> itemList) {
     if (itemList.empty()) base::Log("reward popup without rewards");
     On("OnShow", [this] {
-        for (int row = 1; row <= ROWS; ++row)
-            base::Require(Row(row).ChildByTag(kIconTag), "icon frame").SetVisible(false);
+        for (int row = 1; row <= ROWS; ++row) Row(row).Child(kIconTag).SetVisible(false);
     });
     const NodePtr root = AddLayout("ccb/common/vpopupitem.ccbi");
     SetColors(*m_title, Color{232, 0, 0}, kBlack, 2);
@@ -47,15 +46,15 @@ void VPopupItem::PushAll(std::span<const PopupItemInfo> itemList) {
 }
 
 Node& VPopupItem::Row(int number) const {
-    return base::Require(m_itmelist->ChildByTag(number), "reward row");
+    return m_itmelist->Child(number);
 }
 
 void VPopupItem::FillRow(Node& row, const PopupItemInfo& item) {
-    Label& text = base::Require(row.ChildByTag<Label>(kTextTag), "reward text");
+    Label& text = row.Child<Label>(kTextTag);
     text.SetText(item.m_name);
     SetColors(text, item.m_cor1, item.m_cor2, 2);
     if (const Picture picture = item.m_itmeid ? RewardIcon(*item.m_itmeid) : Picture()) {
-        const auto icon = base::Require(row.ChildByTag(kIconTag), "icon frame").Add<Sprite>(picture);
+        const auto icon = row.Child(kIconTag).Add<Sprite>(picture);
         icon->SetAnchor({0, 0});
         icon->SetPosition(11, 10);
     }

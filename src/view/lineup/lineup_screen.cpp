@@ -27,7 +27,7 @@ void LineupScreen::OnClickListBtn(int tag) {
 void LineupScreen::MakePositions() {
     for (const NodePtr& anchor : m_nodePos->Children()) {
         const int32_t pos = anchor->Tag();
-        Node& ground = base::Require(m_nodeAnimation->ChildByTag(pos), "place for a position's figure");
+        Node& ground = m_nodeAnimation->Child(pos);
         ground.RemoveAllChildren();
         anchor->RemoveAllChildren();
         m_positions.push_back({pos, VPosNode::create(pos, *this, *m_dragLayer), ground.Add<VPosAnima>()});

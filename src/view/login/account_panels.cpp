@@ -10,7 +10,7 @@ namespace {
 constexpr int BOX_TAG = 2;
 
 EditBoxPtr AddBox(const NodePtr& member, const char* placeholder, int maxLength) {
-    Node& place = base::Require(member->ChildByTag(BOX_TAG), "place for an edit box");
+    Node& place = member->Child(BOX_TAG);
     TextStyle style = ThemeText();
     style.m_size = 30;
     auto box = place.Add<EditBox>(place.ContentSize(), style);

@@ -71,7 +71,7 @@ void VMainNode::DrawLocks() {
     for (int tag = 1; tag <= BUILDING_COUNT; ++tag) {
         const auto lock = LockOf(Building(tag));
         if (!lock) continue;
-        Sprite& building = base::Require(m_BuildingLayer->ChildByTag<Sprite>(tag), "building");
+        Sprite& building = m_BuildingLayer->Child<Sprite>(tag);
         building.SetPicture(fmt::format("view/mainmenu/building_{}_not.png", tag));
         ShowBadge(building, *lock);
     }

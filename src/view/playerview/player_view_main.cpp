@@ -121,7 +121,7 @@ void VPlayerViewMain::ShowHead(Node& position, const LineupHead& head) {
                                                  .clickFunc = [onTap = head.onTap](int32_t) { onTap(); },
                                                  .isEnable = head.isEnabled,
                                                  .priority = OVERLAY_PRIORITY});
-    Label& name = base::Require(m_nameListNode->ChildByTag<Label>(position.Tag()), "name of a lineup position");
+    Label& name = m_nameListNode->Child<Label>(position.Tag());
     ranger::ShowQualityName(name, head.name, head.quality);
 }
 

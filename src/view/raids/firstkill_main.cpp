@@ -18,7 +18,7 @@ VFirstkillMain::VFirstkillMain(const rules::ChapterKillRewardTmpl& rewards, cons
     ShowGoal(1, {rewards.m_nFirstItemId, rewards.m_nFirstNum, progress.m_nFirstBlood, 1, 170});
     ShowGoal(2, {rewards.m_nGodLikeItemId, rewards.m_nGodLikeNum, progress.m_nGodLike, rewards.m_nGodLikeFinish, 0});
     if (progress.m_nFirstGet == rules::ChpaterKillReward::FIRST_TAKEN) {
-        Sprite& stamp = base::Require(m_conductnode->ChildByTag<Sprite>(1), "first kill's stamp");
+        Sprite& stamp = m_conductnode->Child<Sprite>(1);
         stamp.SetPicture("view/raids/success.png");
         stamp.SetScale(0.7);
     }
@@ -27,10 +27,8 @@ VFirstkillMain::VFirstkillMain(const rules::ChapterKillRewardTmpl& rewards, cons
 void VFirstkillMain::ShowGoal(int tag, const Goal& goal) {
     const auto& items = FindModel<ItemManager>();
     const auto* item = items.GetItemTmpl(goal.itemId);
-    base::Require(m_rewardnode->ChildByTag<Label>(tag), "reward label")
-        .SetText(fmt::format("奖励：{}*{}", item ? item->m_sName : "", goal.amount));
-    base::Require(m_schedulenode->ChildByTag<Label>(tag), "progress label")
-        .SetText(fmt::format("（{}/{}）", goal.kills, goal.killsNeeded));
+    m_rewardnode->Child<Label>(tag).SetText(fmt::format("奖励：{}*{}", item ? item->m_sName : "", goal.amount));
+    m_schedulenode->Child<Label>(tag).SetText(fmt::format("（{}/{}）", goal.kills, goal.killsNeeded));
     m_itemnode->Add<VSmallIcon>(VSmallIcon::Options{.itemFrame = items.GetItemIcon(goal.itemId), .isEnable = false})
         ->SetY(goal.iconY);
 }

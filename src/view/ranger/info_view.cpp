@@ -52,7 +52,7 @@ void VInfoView::UpdateInfo(int64_t rangerId) {
 void VInfoView::ShowEquipment() {
     HideChildren(*m_nodeEquip);
     for (int slot = 1; slot <= EQUIP_SLOTS; ++slot)
-        Tagged(*m_dotNode, slot).SetVisible(!Candidates(POS_TYPE{slot}).empty());
+        m_dotNode->Child(slot).SetVisible(!Candidates(POS_TYPE{slot}).empty());
     for (const auto& piece : base::ValueOr(FindModel<EquipmentManager>().m_tRangerEquip, m_ranger->m_nID)) {
         const POS_TYPE position = piece->Tmpl().m_nEquipType;
         ShowGearIcon(*m_nodeEquip, position, piece->Tmpl());
@@ -65,7 +65,7 @@ void VInfoView::ShowTreasure() {
     const rules::TreasureList worn = base::ValueOr(treasures.m_tRangerTreasure, m_ranger->m_nID);
     for (const auto& treasure : worn) ShowGearIcon(*m_nodeEquip, POS_TYPE::TREASURE, treasure->Tmpl());
     if (worn.empty() && !treasures.GetTreasureList(true, true).empty())
-        Tagged(*m_dotNode, static_cast<int>(POS_TYPE::TREASURE)).SetVisible(true);
+        m_dotNode->Child(static_cast<int>(POS_TYPE::TREASURE)).SetVisible(true);
 }
 
 rules::EquipmentList VInfoView::Candidates(POS_TYPE position) const {

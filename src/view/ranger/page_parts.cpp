@@ -33,7 +33,7 @@ void ShowAttributes(const Node& names, const Node& values, const rules::FightAtt
     for (int row = 1; const auto name = names.ChildByTag<Label>(row); ++row) {
         const rules::FightAttr attr{row};
         name->SetText(GetAttrName(attr));
-        Tagged<Label>(values, row).SetText(GetAttrString(attr, attrs[attr]));
+        values.Child<Label>(row).SetText(GetAttrString(attr, attrs[attr]));
     }
 }
 

@@ -11,12 +11,6 @@ namespace view::ranger {
 inline constexpr int SKILL_SLOTS = 4;
 inline constexpr int EQUIP_SLOTS = 3;
 
-// A script error when the layout lacks the child.
-template <typename T = Node>
-T& Tagged(const Node& parent, int tag) {
-    return base::Require(parent.ChildByTag<T>(tag), "tagged part of a page");
-}
-
 // False when the pack has no such icon.
 Picture ItemIcon(int32_t iconId);
 // Hides the sprite when there is no picture.

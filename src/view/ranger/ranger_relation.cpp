@@ -31,10 +31,10 @@ NodePtr VerticalName(const std::string& name, const Label& top) {
 
 void ShowRelation(Node& info, const rules::Relation& relation, bool isActive) {
     info.RemoveChildByTag(VERTICAL_NAME);
-    info.AddChild(VerticalName(relation.m_sName, Tagged<Label>(info, NAME)), 0, VERTICAL_NAME);
-    Tagged<Label>(info, CONDITION).SetText(relation.m_sCondDesc);
-    Tagged<Label>(info, EFFECT).SetText(relation.m_sEffDesc);
-    Tagged(info, ACTIVE_MARK).SetVisible(isActive);
+    info.AddChild(VerticalName(relation.m_sName, info.Child<Label>(NAME)), 0, VERTICAL_NAME);
+    info.Child<Label>(CONDITION).SetText(relation.m_sCondDesc);
+    info.Child<Label>(EFFECT).SetText(relation.m_sEffDesc);
+    info.Child(ACTIVE_MARK).SetVisible(isActive);
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ void VRangerRelation::UpdateInfo(int64_t rangerId) {
     if (!shown) return;
     for (int tag = 1; const NodePtr card = m_cards->ChildByTag(tag); ++tag) {
         const rules::Relation* relation = base::At(rangers.GetRelations(shown->m_tTmpl->m_nSortID), tag);
-        Tagged(*card, INFO).SetVisible(relation != nullptr);
-        Tagged(*card, EMPTY).SetVisible(!relation);
+        card->Child(INFO).SetVisible(relation != nullptr);
+        card->Child(EMPTY).SetVisible(!relation);
         if (relation)
-            ShowRelation(Tagged(*card, INFO), *relation, std::ranges::count(shown->m_tActiveRel, relation->m_nId) > 0);
+            ShowRelation(card->Child(INFO), *relation, std::ranges::count(shown->m_tActiveRel, relation->m_nId) > 0);
     }
 }
 

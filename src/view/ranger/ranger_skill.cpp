@@ -59,23 +59,23 @@ void VRangerSkill::UpdateInfo(int64_t rangerId) {
 void VRangerSkill::ShowSkills() {
     const RangerKungfuPtr learned = FindModel<KungfuManager>().GetRangerKungfu(m_nRid);
     for (int tag = 1; tag <= SKILL_SLOTS; ++tag) {
-        Node& slot = Tagged(*m_warcraftNode, tag);
+        Node& slot = m_warcraftNode->Child(tag);
         const rules::KungfuTmpl* skill = learned ? base::ValueOr(learned->m_slotKfList, tag) : nullptr;
         slot.RemoveChildByTag(CUT_ICON);
-        Tagged(slot, NAME).SetVisible(skill != nullptr);
+        slot.Child(NAME).SetVisible(skill != nullptr);
         if (!skill) continue;
         slot.AddChild(CutSkillIcon(SkillPicture(*skill)), 0, CUT_ICON);
-        ShowQualityName(Tagged<Label>(slot, NAME), skill->m_sName, skill->m_quality);
+        ShowQualityName(slot.Child<Label>(NAME), skill->m_sName, skill->m_quality);
     }
 }
 
 void VRangerSkill::ShowTalents() {
     const auto talents = FindModel<RangerManager>().GetTalent(m_nRid);
     for (int tag = 1; tag <= SKILL_SLOTS; ++tag) {
-        Node& slot = Tagged(*m_talentlistNode, tag);
+        Node& slot = m_talentlistNode->Child(tag);
         const Talent* talent = base::Find(talents, tag);
         slot.SetVisible(talent != nullptr);
-        if (talent) ShowTalent(Tagged(slot, ICON), Tagged<Label>(slot, NAME), *talent, true);
+        if (talent) ShowTalent(slot.Child(ICON), slot.Child<Label>(NAME), *talent, true);
     }
 }
 

@@ -20,20 +20,20 @@ void ShowGrowth(const Node& row, FightAttr attr, const rules::Ranger& before, co
     const rules::Growth was = GrowthOf(before, attr);
     const rules::Growth now = GrowthOf(after, attr);
     const std::string gain = base::FormatNumber((now.m_nMaxValue - was.m_nMaxValue) * before.m_nLevel);
-    Tagged<Label>(row, 1).SetText(fmt::format("{}成长：{}", GetAttrName(attr), was.m_sMaxValue));
-    Tagged<Label>(row, 2).SetText(fmt::format(" {}  ({}+{})", now.m_sMaxValue, GetAttrName(attr), gain));
-    SetColors(Tagged<Label>(row, 2), GAIN_COLOR, kWhite, 2);
+    row.Child<Label>(1).SetText(fmt::format("{}成长：{}", GetAttrName(attr), was.m_sMaxValue));
+    row.Child<Label>(2).SetText(fmt::format(" {}  ({}+{})", now.m_sMaxValue, GetAttrName(attr), gain));
+    SetColors(row.Child<Label>(2), GAIN_COLOR, kWhite, 2);
 }
 
 }  // namespace
 
 VUpdateStar::VUpdateStar(const rules::Ranger& before, const rules::Ranger& after)
     : ResultPopup("ccb/ranger/vupdatestar.ccbi", {213, 102}) {
-    ShowHead(Tagged(*m_headNode, 1), before.m_tTmpl);
-    ShowHead(Tagged(*m_headNode, 2), after.m_tTmpl);
+    ShowHead(m_headNode->Child(1), before.m_tTmpl);
+    ShowHead(m_headNode->Child(2), after.m_tTmpl);
     int row = 0;
     for (const FightAttr attr : {FightAttr::MaxHP, FightAttr::PhysicAtk, FightAttr::Intelligence})
-        ShowGrowth(Tagged(*m_root, ++row), attr, before, after);
+        ShowGrowth(m_root->Child(++row), attr, before, after);
 }
 
 }  // namespace view::ranger

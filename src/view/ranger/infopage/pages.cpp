@@ -43,7 +43,7 @@ void VSkill::ShowSkills(int64_t rangerId) {
     for (int slot = 1; learned && slot <= SKILL_SLOTS && learned->m_slotKfList.contains(slot); ++slot) {
         const SpritePtr icon = SkillPicture(*learned->m_slotKfList.at(slot));
         if (icon->HasPicture())
-            Tagged(*m_nodeSkill, slot).AddChild(KungfuManager::GetClippingNode(icon), 0, SKILL_ICON_TAG);
+            m_nodeSkill->Child(slot).AddChild(KungfuManager::GetClippingNode(icon), 0, SKILL_ICON_TAG);
     }
 }
 
@@ -51,7 +51,7 @@ VEquipment::VEquipment(const rules::Ranger& shown) {
     AddLayout("ccb/ranger/infopage/equipment.ccbi");
     for (int slot = 1; slot <= EQUIP_SLOTS; ++slot) {
         IconOf(slot)->SetVisible(false);
-        Tagged<Label>(*m_nodeEquipName, slot).SetVisible(false);
+        m_nodeEquipName->Child<Label>(slot).SetVisible(false);
     }
     for (const auto& piece : base::ValueOr(FindModel<EquipmentManager>().m_tRangerEquip, shown.m_nID))
         ShowPiece(static_cast<int>(piece->Tmpl().m_nEquipType), piece->Tmpl(), fmt::format("+{}", piece->m_nStar));
@@ -60,7 +60,7 @@ VEquipment::VEquipment(const rules::Ranger& shown) {
 }
 
 SpritePtr VEquipment::IconOf(int slot) const {
-    return Tagged(*m_nodeEquip, slot).ChildByTag<Sprite>(1);
+    return m_nodeEquip->Child(slot).ChildByTag<Sprite>(1);
 }
 
 void VEquipment::ShowPiece(int slot, const rules::ItemTmpl& tmpl, const std::string& suffix) {
@@ -69,7 +69,7 @@ void VEquipment::ShowPiece(int slot, const rules::ItemTmpl& tmpl, const std::str
         IconOf(slot)->SetPicture(icon);
         IconOf(slot)->SetVisible(true);
     }
-    Label& label = Tagged<Label>(*m_nodeEquipName, slot);
+    Label& label = m_nodeEquipName->Child<Label>(slot);
     ShowQualityName(label, tmpl.m_sName + suffix, tmpl.m_nQuality);
     label.SetVisible(true);
 }

@@ -35,8 +35,8 @@ void VDetailInfo::OnClickTab(int tag) {
     for (const NodePtr& page : m_pagPos->Children()) {
         const bool isChosen = page->Tag() == tag;
         page->SetVisible(isChosen);
-        ranger::Tagged<MenuItem>(*m_menuTab, page->Tag()).SetEnabled(!isChosen);
-        SetColors(ranger::Tagged<Label>(*m_labelTab, page->Tag()), isChosen ? kWhite : IDLE_FILL, CHOSEN_STROKE,
+        m_menuTab->Child<MenuItem>(page->Tag()).SetEnabled(!isChosen);
+        SetColors(m_labelTab->Child<Label>(page->Tag()), isChosen ? kWhite : IDLE_FILL, CHOSEN_STROKE,
                   isChosen ? 4 : 0);
     }
 }

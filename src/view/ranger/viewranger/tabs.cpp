@@ -78,11 +78,11 @@ void VSkllView::ShowTalent(const rules::RangerTmpl& tmpl) {
 void VSkllView::ShowSkill(int slot, const int32_t* skillId) {
     const rules::KungfuTmpl* skill = skillId ? SkillTmpl(*skillId) : nullptr;
     const SpritePtr picture = skill ? SkillPicture(*skill) : std::make_shared<Sprite>();
-    Label& name = Tagged<Label>(*my_skillname, slot);
+    Label& name = my_skillname->Child<Label>(slot);
     name.SetVisible(skill != nullptr);
     if (skill) ShowQualityName(name, skill->m_sName, skill->m_quality);
 
-    Node& placeholder = Tagged(*my_skillimg, slot);
+    Node& placeholder = my_skillimg->Child(slot);
     placeholder.SetVisible(!picture->HasPicture());
     my_skillimg->RemoveChildByTag(SKILL_SLOTS + slot);
     if (!picture->HasPicture()) return;
