@@ -10,7 +10,7 @@ using namespace message;
 using enum NOTIFY_TAG;
 
 const Node& Dot(int stage) {
-    return base::Require(test::OnCampaign::Named("m_LayerDot").ChildByTag(stage), "dot");
+    return test::OnCampaign::Named("m_LayerDot").Child(stage);
 }
 
 // A letter for each dot: h cleared, n next to fight, - grey.
