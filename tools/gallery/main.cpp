@@ -67,6 +67,7 @@ std::vector<Picture> Pictures() {
         {"lineup-new", New, kLineup + "step 30\n"},
         {"lineup-veteran", Veteran, kLineup + "step 30\n"},
         {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"lineup-drawer-empty", New, kLineup + "tap m_btnOpenList\nstep 30\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
         {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
