@@ -46,6 +46,7 @@ std::vector<Picture> Pictures() {
     using enum server::Profile;
     std::vector<Picture> pictures = {
         {"login", New, "wait OnStart\nstep 60\n"},
+        {"login-waiting", New, "wait OnStart\nstep 60\n", [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
         {"login-servers", New, "wait OnChangeServer\ntap OnChangeServer\nstep 30\n"},
         {"login-account", New, kAccount + "step 20\n"},
         {"login-register", New, kAccount + "tap OnRegister\nstep 20\n"},
@@ -66,6 +67,7 @@ std::vector<Picture> Pictures() {
         {"lineup-new", New, kLineup + "step 30\n"},
         {"lineup-veteran", Veteran, kLineup + "step 30\n"},
         {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"lineup-drawer-empty", New, kLineup + "tap m_btnOpenList\nstep 30\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
         {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
@@ -83,10 +85,11 @@ std::vector<Picture> Pictures() {
         {"map-veteran", Veteran, kMap},
         {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
         {"map-star-chest", Veteran, kLuoyang + "tap m_touchLayer\nwait m_closeMenu\nstep 30\n"},
-        {"map-wipe-out", Veteran, kMap + "tap m_sprPull\nstep 30\n"},
+        {"map-wipe-out", Veteran, kLuoyang + "tap m_sprPull\nstep 30\n"},
         {"map-wiped-out", Veteran,
          kLuoyang + "tap m_sprPull\nstep 20\ntap m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n"},
-        {"map-star-count", Veteran, kMap, [](drive::HeadlessGame&) { view::chapter::VStarBox::Open(); }},
+        {"map-star-count", Veteran, kMap,
+         [](drive::HeadlessGame&) { view::CurScene().Add<view::chapter::VStarBox>("下邳", 2); }},
         {"map-star-terms", Veteran, kMap, [](drive::HeadlessGame&) { view::raids::VChallengeMain::Open(0x101); }},
         {"battle-new", New, kBattle + "step 240\n"},
         {"battle-veteran", Veteran, kBattle + "step 240\n"},
@@ -98,7 +101,9 @@ std::vector<Picture> Pictures() {
         {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
         {"popup-rewards", New, kTown,
          [](drive::HeadlessGame&) {
-             model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}, {.m_name = "银两*2000", .m_itmeid = 1}});
+             model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2},
+                                      {.m_name = "银两*2000", .m_itmeid = 1},
+                                      {.m_name = "获得：军令*20"}});
          }},
         {"popup-text", New, kTown, [](drive::HeadlessGame&) { model::Ui().PushText("兵团等级提升，新的城池已开放"); }},
         {"toast", New, kTown, [](drive::HeadlessGame&) { view::PopError("体力不足，请稍后再来"); }},
@@ -114,7 +119,9 @@ std::vector<Picture> Pictures() {
                                         {}, false, true);
          }},
         {"gold-confirm", New, kTown,
-         [](drive::HeadlessGame&) { view::VGoldconfirm({.m_onConfirm = [] {}, .m_amount = 50}); }},
+         [](drive::HeadlessGame&) {
+             view::VGoldconfirm({.m_text = "是否花费元宝重置本关的挑战次数？", .m_onConfirm = [] {}, .m_amount = 50});
+         }},
         {"gold-short", New, kTown, [](drive::HeadlessGame&) { view::VGoldconinsufficient::Open(); }},
         {"waiting", New, kTown, [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
     };

@@ -53,11 +53,18 @@ void VPopupItem::FillRow(Node& row, const PopupItemInfo& item) {
     Label& text = row.Child<Label>(kTextTag);
     text.SetText(item.m_name);
     SetColors(text, item.m_cor1, item.m_cor2, 2);
-    if (const Picture picture = item.m_itmeid ? RewardIcon(*item.m_itmeid) : Picture()) {
-        const auto icon = row.Child(kIconTag).Add<Sprite>(picture);
-        icon->SetAnchor({0, 0});
-        icon->SetPosition(11, 10);
+    Node& frame = row.Child(kIconTag);
+    const Picture picture = item.m_itmeid ? RewardIcon(*item.m_itmeid) : Picture();
+    if (!picture) {
+        // An empty frame looks like a missing picture: the text takes the middle of the row instead.
+        frame.SetVisible(false);
+        text.SetAnchor({0.5, 0.5});
+        text.SetPosition(0, text.Position().y);
+        return;
     }
+    const auto icon = frame.Add<Sprite>(picture);
+    icon->SetAnchor({0, 0});
+    icon->SetPosition(11, 10);
 }
 
 VPopupText::VPopupText(const std::optional<std::string>& text, std::optional<Color> fill, std::optional<Color> stroke) {

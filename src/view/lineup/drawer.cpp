@@ -21,6 +21,7 @@ Drawer::Drawer(const LayoutOwner& screen, LineupEditor& editor, VDragLayer& drag
       m_dragLayer(dragLayer),
       m_nodeSlider(screen.Member("m_nodeSlider")),
       m_sprBGSlider(screen.Member("m_sprBGSlider")),
+      m_labelNoIdle(screen.Member("m_labelNoIdle")),
       m_menuSlider(screen.Member<Menu>("m_menuSlider")) {
     const NodePtr area = screen.Member("m_nodeList");
     m_list = area->Add<TableView>(
@@ -38,6 +39,7 @@ void Drawer::Reload(rules::TERRAIN_TYPE terrain) {
         return std::pair(rangers.GetTerrainPower(*idle, terrain), idle->m_nTmplID);
     });
     m_list->Reload();
+    ShowWhetherEmpty();
 }
 
 NodePtr Drawer::MakeRow(int index, const NodePtr& old) {
@@ -73,6 +75,11 @@ void Drawer::MoveBy(double step) {
 
     const base::Size background = m_sprBGSlider->ContentSize();
     m_sprBGSlider->SetContentSize({moved(background.width, CLOSED_WIDTH, TRAVEL), background.height});
+    ShowWhetherEmpty();
+}
+
+void Drawer::ShowWhetherEmpty() {
+    m_labelNoIdle->SetVisible(m_idle.empty() && m_list->ViewSize().width == LIST_WIDTH);
 }
 
 }  // namespace view::lineup

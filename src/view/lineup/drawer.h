@@ -24,11 +24,14 @@ public:
 private:
     NodePtr MakeRow(int index, const NodePtr& old);
     void MoveBy(double step);
+    // An open drawer with nobody in it says why, rather than stand empty.
+    void ShowWhetherEmpty();
 
     LineupEditor& m_editor;
     VDragLayer& m_dragLayer;
     NodePtr m_nodeSlider;
     NodePtr m_sprBGSlider;
+    NodePtr m_labelNoIdle;
     MenuPtr m_menuSlider;
     TableViewPtr m_list;
     rules::RangerList m_idle;

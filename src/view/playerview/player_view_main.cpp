@@ -27,6 +27,8 @@ const rules::PlayerViewInfo& Viewed() {
 void ShowVacancy(Node& position, bool isOpen) {
     if (isOpen) {
         position.Add<VSmallIcon>(VSmallIcon::Options{.isEnable = false});
+        // Worded as on the lineup screen, so that the frame does not look like a picture that failed to load.
+        position.Add<Label>("空位", ThemeText("note"))->SetPosition(50, 50);
     } else {
         position.Add<Sprite>("view/playerview/kuang.png")->SetAnchor({});
     }

@@ -10,11 +10,11 @@ namespace {
 constexpr int COLUMNS = 5;
 constexpr double ICON_ROW_HEIGHT = 116;
 
-// A reward's icon with its count. It cannot be tapped.
+// A reward's icon with its count, at its own size whatever scale the drop gives it: a head's scale fits the
+// heads' lists, not this grid. It cannot be tapped.
 class VItemIcon : public VSmallIcon {
 public:
-    VItemIcon(const PortraitFrame& icon, int32_t count)
-        : VSmallIcon({.itemFrame = icon.m_frame, .scale = icon.m_nScale, .isEnable = false}) {
+    VItemIcon(const PortraitFrame& icon, int32_t count) : VSmallIcon({.itemFrame = icon.m_frame, .isEnable = false}) {
         const auto label = Add<Label>(std::to_string(count), TextStyle{.m_size = 26, .m_strokeWidth = 2});
         label->SetAnchor({1, 0});
         label->SetPosition(93, 7);

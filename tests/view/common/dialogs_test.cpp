@@ -88,6 +88,9 @@ TEST_F(Dialogs, PricesAndRewardsShowTheirCurrencysIcon) {
     Ui().PushRewards({{.m_name = "元宝*5", .m_itmeid = 2}, {.m_name = "无名*1", .m_itmeid = 99}});
     WaitFor("元宝*5");
     EXPECT_EQ(count("view/icon/currency_big/2.png"), 1);
+    const NodePtr rows = CurScene().Find("m_itmelist");
+    EXPECT_TRUE(rows->ChildByTag(1)->ChildByTag(1)->IsVisible());
+    EXPECT_FALSE(rows->ChildByTag(2)->ChildByTag(1)->IsVisible());  // no empty frame beside a reward without an icon
 }
 
 TEST_F(Dialogs, AScriptErrorShowsItsTraceAndTheGameGoesOn) {

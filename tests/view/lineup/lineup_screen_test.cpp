@@ -127,12 +127,21 @@ TEST(LineupScreen, TheWheelTurnsThroughTheTerrains) {
     expectTerrain(3, "＋5%", -180);
 }
 
+TEST(LineupScreen, AnOpenDrawerWithNobodyInItSaysSo) {
+    LineupGame game(test::NEW);
+    game.TapAndSettle("m_btnOpenList");
+    game.Expect("武将都已上阵");
+    game.TapAndSettle("m_btnCloseList");
+    game.ExpectNot("武将都已上阵");
+}
+
 TEST(LineupScreen, TheDrawerListsIdleRangersByTheirPowerOnTheTerrain) {
     LineupGame game(test::VETERAN);
     game.Receive(test::LineupPush({{1, FindModel<RangerManager>().GetRangerList(rules::FILTER::ATTEND)[0]->m_nID}},
                                   rules::LINEUP_TYPE::ARENA));
     EXPECT_THAT(game.DrawerNames(), IsEmpty());
     game.TapAndSettle("m_btnOpenList");
+    game.ExpectNot("武将都已上阵");
     const std::vector<std::string> onThePlain = game.DrawerNames();
     EXPECT_THAT(onThePlain, testing::UnorderedElementsAre("黄忠", "刘备", "典韦", "孙尚香", "甘宁", "小乔"));
     EXPECT_EQ(onThePlain.back(), "小乔");

@@ -34,6 +34,12 @@ TEST(OwnProfile, ShowsTheRecordOverTheMainScreenAndTellsPositionsApart) {
     const auto& changes = game.Record(VIEW_CHANGE);
     game.Run("tap m_btnHead\nexpect Lv.1\nexpect v0\nexpect-not 加为好友");
     EXPECT_EQ(Lineup(), "x--x赵云-");
+    int worded = 0;
+    test::AtHome::Named("m_headListNode").Visit([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        worded += label && label->Text() == "空位";
+    });
+    EXPECT_EQ(worded, 3) << "each open and empty position says that it is empty";
     EXPECT_EQ(game.TextOf("m_fightPower"), std::to_string(FindModel<LineupManager>().GetPower()));
     EXPECT_EQ(game.TextOf("m_coinNum") + " " + game.TextOf("m_goldNum"), "5000 300");
     EXPECT_FALSE(game.Find("OnExpansion"));
