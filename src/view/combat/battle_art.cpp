@@ -1,6 +1,7 @@
 #include "view/combat/battle_art.h"
 
 #include "platform/engine.h"
+#include "platform/scene/foresight.h"
 
 namespace view::combat {
 
@@ -52,6 +53,15 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count) {
     row->SetContentSize(size);
     row->SetAnchor({0.5, 0});
     return row;
+}
+
+NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf) {
+    const auto pictures = std::make_shared<Node>();
+    layout.Visit([&](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
+            pictures->Add<Foresight>(node.ScaleX())->Expect(pictureOf ? pictureOf(*sprite) : sprite->GetPicture());
+    });
+    return pictures;
 }
 
 void PlayFrameSound(const FrameData& frame) {
