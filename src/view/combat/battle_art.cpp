@@ -58,8 +58,13 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count) {
 NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf) {
     const auto pictures = std::make_shared<Node>();
     layout.Visit([&](Node& node) {
-        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
-            pictures->Add<Foresight>(node.ScaleX())->Expect(pictureOf ? pictureOf(*sprite) : sprite->GetPicture());
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) return;
+        // A sprite that is given a size of its own stretches its picture to it.
+        const Picture& own = sprite->GetPicture();
+        const double width = sprite->ContentSize().width;
+        const double stretch = own && own.GetSize().width > 0 && width > 0 ? width / own.GetSize().width : 1;
+        pictures->Add<Foresight>(node.ScaleX() * stretch)->Expect(pictureOf ? pictureOf(*sprite) : own);
     });
     return pictures;
 }
