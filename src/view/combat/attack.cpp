@@ -45,7 +45,7 @@ void Attack::PaintAhead() {
     figures->Expect(m_actor.GetAnimationFromeCache(ACTION), SIZE_MAX);
     for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys) {
         for (const auto reaction : {HIT, CRITHIT, DODGE, PARRY})
-            figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), 2);
+            figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), SIZE_MAX);
     }
     // The effect plays on after the blow has landed and this wait has gone: its pictures are kept ready until it ends.
     const auto effect = m_screen.m_nodeBase->Add<Foresight>(VCombatUnit::HIT_EFFECT_SCALE);
