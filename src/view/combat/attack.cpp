@@ -37,16 +37,20 @@ VCombatUnit::EFFECT_TYPE Attack::EffectType() const {
 }
 
 // The effect and every target's reaction begin at the very moment when a slow frame would show most. How a target
-// takes the blow is decided only when it lands, so each of its reactions is made ready.
+// takes the blow is decided only when it lands, so each of its reactions is made ready. The whole swing is asked for
+// first: the pictures are painted in the order asked, and its later ones would otherwise wait behind the effect's.
 void Attack::PaintAhead() {
     using enum VCombatUnit::ANIMA_TYPE;
     const auto figures = Add<Foresight>(VCombatUnit::UNIT_SCALE);
-    figures->Expect(m_actor.GetAnimationFromeCache(ACTION), 2);
+    figures->Expect(m_actor.GetAnimationFromeCache(ACTION), SIZE_MAX);
     for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys) {
         for (const auto reaction : {HIT, CRITHIT, DODGE, PARRY})
-            figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), 2);
+            figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), SIZE_MAX);
     }
-    Add<Foresight>(VCombatUnit::HIT_EFFECT_SCALE)->Expect(m_actor.FindHitEffect(EffectType()), 8);
+    // The effect plays on after the blow has landed and this wait has gone: its pictures are kept ready until it ends.
+    const auto effect = m_screen.m_nodeBase->Add<Foresight>(VCombatUnit::HIT_EFFECT_SCALE);
+    effect->Expect(m_actor.FindHitEffect(EffectType()), SIZE_MAX);
+    m_effectAhead = effect;
 }
 
 void Attack::WalkAndStrike() {
@@ -89,6 +93,7 @@ void Attack::ShowEffects() {
     const SpritePtr watched =
         slot > 0 ? m_screen.PlaySkillEffect(effect, slot, m_mainTarget.Side()) : ShowEffectOnTargets(effect);
     if (watched) watched->ObserveFrames(*this, [this](const FrameData& frame) { OnEffectFrame(frame); });
+    m_effectAhead->Run(Sequence(Delay(effect.Duration()), RemoveSelf()));
 
     Run(Sequence(Delay(effect.Duration()), Call(*this, [this] {
                      base::Log("the effect of skill {} has no hit frame", m_skill.m_nTmplId);

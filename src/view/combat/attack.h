@@ -29,6 +29,7 @@ private:
     const rules::Kungfu& m_skill;
     const rules::CombatUnit& m_mainTarget;
     std::optional<Spotlight> m_spotlight;
+    NodePtr m_effectAhead;
     bool m_bStruck = false;
 };
 

@@ -1,6 +1,7 @@
 #include "view/combat/battle_art.h"
 
 #include "platform/engine.h"
+#include "platform/scene/foresight.h"
 
 namespace view::combat {
 
@@ -52,6 +53,20 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count) {
     row->SetContentSize(size);
     row->SetAnchor({0.5, 0});
     return row;
+}
+
+NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf) {
+    const auto pictures = std::make_shared<Node>();
+    layout.Visit([&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) return;
+        // A sprite that is given a size of its own stretches its picture to it.
+        const Picture& own = sprite->GetPicture();
+        const double width = sprite->ContentSize().width;
+        const double stretch = own && own.GetSize().width > 0 && width > 0 ? width / own.GetSize().width : 1;
+        pictures->Add<Foresight>(node.ScaleX() * stretch)->Expect(pictureOf ? pictureOf(*sprite) : own);
+    });
+    return pictures;
 }
 
 void PlayFrameSound(const FrameData& frame) {

@@ -27,6 +27,10 @@ TextStyle BattleFont(const std::string& path);
 // At least one star, placed by the middle of the row's foot.
 NodePtr MakeStarRow(std::string_view picture, int32_t count);
 
+// Has the picture of every sprite in `layout` painted in the background, at the sprite's own scale, for as long as the
+// node that it gives is shown: a picture that first appears in the middle of an animation would be painted then.
+NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf = {});
+
 void PlayFrameSound(const FrameData& frame);
 
 }  // namespace view::combat

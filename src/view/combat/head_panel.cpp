@@ -31,6 +31,8 @@ HeadPanel::HeadPanel(const Node& panel, const rules::CombatUnit& unit)
             .SetPicture(fmt::format("view/combat/bs_{}.png", super->m_tmpl->m_nDisplayType));
     if (unit.m_unitTmpl)
         Get(Part::Stars).AddChild(MakeStarRow("view/combat/star_head.png", unit.m_unitTmpl->m_nRangerStar));
+    // The marks that a cast or a fall shows at once.
+    m_head.AddChild(PaintSpritesAhead(m_head));
 }
 
 Node& HeadPanel::Get(Part part) const {

@@ -57,6 +57,8 @@ void VCombatUI::PrepareStart() {
     ShowIfPresent(*m_sprTextTerr, fmt::format("view/icon/terrain/field_battle_{}.png", terrain));
     base::Require(m_nodeStart->ChildByTag<Layer>(START_TOUCH_TAG), "touch layer").SwallowTouches(MODAL_PRIORITY);
     m_sprRotate->SetUpdate([this](double) { m_sprRotate->SetRotation(std::fmod(m_sprRotate->Rotation() + 30, 360)); });
+    // The opening's two words appear in the middle of it, and are painted while the figures load.
+    m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart));
 }
 
 void VCombatUI::PlayStartAnimation(std::function<void()> callback) {
@@ -73,18 +75,18 @@ void VCombatUI::StartAnimaPlayEnd() {
 }
 
 void VCombatUI::PrepareBanner(int32_t headId) {
-    const NodePtr pictures = Add();
-    pictures->SetTag(headId);
-    m_nodeSuperSFX->Visit([&](Node& node) {
-        const auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (sprite)
-            pictures->Add<Foresight>(node.ScaleX())
-                ->Expect(sprite == &*m_sprHead ? Bust(headId) : sprite->GetPicture());
+    const NodePtr pictures = PaintSpritesAhead(*m_nodeSuperSFX, [&](const Sprite& sprite) {
+        return &sprite == &*m_sprHead ? Bust(headId) : sprite.GetPicture();
     });
+    pictures->SetTag(headId);
+    AddChild(pictures);
 }
 
 void VCombatUI::ShowSuperSkill(int32_t headId, std::string_view name, std::function<void()> callback) {
-    RemoveChildByTag(headId);
+    // The banner comes in from beyond the edge, and shows its pictures only a few frames on: until it ends they are
+    // kept ready, or they would be the first to make room for others.
+    if (m_bannerPictures) m_bannerPictures->RemoveFromParent();
+    m_bannerPictures = ChildByTag(headId);
     if (const Picture bust = Bust(headId)) m_sprHead->SetPicture(bust);
     m_labelSkill->SetText(name);
     m_labelSkillAdditive->SetText(name);
@@ -95,6 +97,7 @@ void VCombatUI::ShowSuperSkill(int32_t headId, std::string_view name, std::funct
 
 void VCombatUI::OnSuperSFXEnd() {
     m_nodeSuperSFX->SetVisible(false);
+    if (m_bannerPictures) std::exchange(m_bannerPictures, nullptr)->RemoveFromParent();
     CallOnce(OnSuperSFXEndDelegate);
 }
 

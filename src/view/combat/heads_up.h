@@ -16,7 +16,7 @@ public:
     // Each calls back once, on a later frame, when its animation ends.
     void PlayStartAnimation(std::function<void()> callback);
     void ShowSuperSkill(int32_t headId, std::string_view name, std::function<void()> callback);
-    // Has the banner's large pictures painted in the background, until it is shown.
+    // Has the banner's large pictures painted in the background, until it has been shown.
     void PrepareBanner(int32_t headId);
 
     void UpdateRound(int32_t round);
@@ -59,6 +59,8 @@ private:
     std::map<int32_t, HeadPanel> m_tPanels;
     std::function<void()> m_StartCallBack;
     std::function<void()> OnSuperSFXEndDelegate;
+    // What PrepareBanner had painted for the banner on show.
+    NodePtr m_bannerPictures;
 };
 
 }  // namespace view::combat

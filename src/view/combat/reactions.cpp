@@ -1,5 +1,7 @@
 #include "view/combat/reactions.h"
 
+#include "platform/scene/foresight.h"
+
 namespace view::combat {
 namespace {
 
@@ -17,12 +19,16 @@ Reactions::Reactions(const VCombat& screen, const rules::CombatUnit& actor, base
     : EngineWait(std::move(resume)), m_nPending(actor.m_tEnemys.size()) {
     const rules::APPLY_TYPE type = actor.m_activeKungfu->m_Apply.m_nType;
     const bool hostile = type == rules::APPLY_TYPE::ENEMY_HARM || type == rules::APPLY_TYPE::ENEMY_NOHARM;
-    for (const rules::CombatUnit* target : actor.m_tEnemys) React(screen.SpriteOf(target->m_nID), hostile);
+    // The blow had every reaction painted ahead, and its wait ended in this very frame: the reactions that are played
+    // are kept ready, whole, until they have been shown, or their pictures would be the first to make room for others.
+    const auto figures = Add<Foresight>(VCombatUnit::UNIT_SCALE);
+    for (const rules::CombatUnit* target : actor.m_tEnemys) React(screen.SpriteOf(target->m_nID), hostile, *figures);
 }
 
-void Reactions::React(VCombatUnit& target, bool hostile) {
+void Reactions::React(VCombatUnit& target, bool hostile, Foresight& figures) {
     const ANIMA_TYPE type = ReactionTo(target.m_tInfo.m_nFightMask);
     const Action reaction = hostile ? target.GetAnimation(type) : Action();
+    if (hostile) figures.Expect(target.GetAnimationFromeCache(type), SIZE_MAX);
     const Action done = Call(*this, [this] {
         if (--m_nPending == 0) Resume();
     });

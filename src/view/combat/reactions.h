@@ -4,6 +4,10 @@
 #include "view/combat/combat_screen.h"
 #include "view/combat/engine_wait.h"
 
+namespace platform {
+class Foresight;
+}
+
 namespace view::combat {
 
 class Reactions : public EngineWait {
@@ -12,7 +16,7 @@ public:
     Reactions(const VCombat& screen, const rules::CombatUnit& actor, base::ResumeToken resume);
 
 private:
-    void React(VCombatUnit& target, bool hostile);
+    void React(VCombatUnit& target, bool hostile, Foresight& figures);
 
     size_t m_nPending;
 };

@@ -64,23 +64,23 @@ void VCombatUnit::LoadEffectSheets() {
 // The stand loop is painted in the background, under the opening's shade, before the figure shows it: twelve figures
 // painted at once in one frame would stall the screen. One picture of each figure a frame, so that every figure has
 // its next one first. The battle itself starts when it would have.
+// The loop is kept ready for the whole battle: it comes round only once a second, and would otherwise make room for
+// each blow's pictures and be painted anew. So is what a turn shows first, the step off and the swing, since a turn
+// starts without notice and shows it at once; the first turn comes long after the loop, which is painted first.
 void VCombatUnit::CheckLoaded() {
     if (m_nPendingSheets > 0) return;
     m_bLoadComp = true;
-    const auto figures = Add<Foresight>(UNIT_SCALE);
-    if (const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND)) {
-        for (size_t frame = 0; frame < stand->frames.size(); ++frame)
-            After(frame * TICK, [figures, picture = stand->frames[frame].picture] { figures->Expect(picture); });
-    }
-    // What a turn shows first, the step off and the swing, is kept ready for the whole battle: a turn starts without
-    // notice, and shows it at once.
-    const auto turn = Add<Foresight>(UNIT_SCALE);
-    if (const Picture move = MoveFrame()) turn->Expect(move);
-    turn->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
-    After(PAINT_AHEAD_TIME, [this, figures] {
+    const auto ready = Add<Foresight>(UNIT_SCALE);
+    const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
+    const size_t standFrames = stand ? stand->frames.size() : 0;
+    for (size_t frame = 0; frame < standFrames; ++frame)
+        After(frame * TICK, [ready, picture = stand->frames[frame].picture] { ready->Expect(picture); });
+    After(standFrames * TICK, [this, ready] {
+        if (const Picture move = MoveFrame()) ready->Expect(move);
+        ready->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
+    });
+    After(PAINT_AHEAD_TIME, [this] {
         if (!m_sprUnit->HasPicture()) PlayRepeatAnimation();
-        // Until the loop has shown its first picture, or the pictures would count as unused.
-        After(TICK, [figures] { figures->RemoveFromParent(); });
     });
 }
 
@@ -164,6 +164,8 @@ void VCombatUnit::ShowLoopEffect(int32_t effectId) {
     const auto loop = m_nodeLoopSFX->Add<Sprite>();
     loop->SetTag(effectId);
     loop->Run(RepeatForever(Animate(animation)));
+    // Each round of the loop would otherwise find its pictures gone, to make room for the blows'.
+    loop->Add<Foresight>(1)->Expect(animation, SIZE_MAX);
 }
 
 void VCombatUnit::PlayCost(const rules::Cost& cost) {
