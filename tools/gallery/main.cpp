@@ -8,6 +8,7 @@
 
 #include "drive/game/commands.h"
 #include "model/core/registry.h"
+#include "rules/chapter/chapter_keys.h"
 #include "view/chapter/star_change_popup.h"
 #include "view/common/dialogs.h"
 #include "view/core/view.h"
@@ -90,12 +91,15 @@ std::vector<Picture> Pictures() {
          kLuoyang + "tap m_sprPull\nstep 20\ntap m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n"},
         {"map-star-count", Veteran, kMap,
          [](drive::HeadlessGame&) { view::CurScene().Add<view::chapter::VStarBox>("下邳", 2); }},
-        {"map-star-terms", Veteran, kMap, [](drive::HeadlessGame&) { view::raids::VChallengeMain::Open(0x101); }},
+        // The veteran stands on 下邳, the sixth city.
+        {"map-star-terms", Veteran, kMap,
+         [](drive::HeadlessGame&) {
+             view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
+         }},
         {"battle-new", New, kBattle + "step 240\n"},
         {"battle-veteran", Veteran, kBattle + "step 240\n"},
         {"battle-super", Veteran, kBattle + "wait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n"},
         {"battle-won", New, kBattle + "wait VCombatResult\nstep 150\n"},
-        {"battle-won-veteran", Veteran, kBattle + "wait VCombatResult\nstep 150\n"},
         {"battle-lost", Veteran,
          "login\nopen 6145 248067\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n"},
         {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
