@@ -29,6 +29,7 @@ std::string Shapes(const std::string& band) {
     return shapes;
 }
 
+// The shapes of a group are measured one by one, since a whole picture is often one group.
 TEST(SvgBandsTest, ABandHoldsOnlyTheShapesThatReachItAndWhatCannotBeMeasured) {
     const SvgBands bands(kPicture, {100, 400});
     ASSERT_TRUE(bands.IsReadable());
@@ -55,6 +56,8 @@ TEST(SvgBandsTest, ABandHoldsOnlyTheShapesThatReachItAndWhatCannotBeMeasured) {
                                                           band.top, band.bottom - band.top)));
     }
     EXPECT_EQ(Shapes(bands.Band(136, 138, 2)), "2579");
+    // A group's own tags stay where its shapes are left out.
+    EXPECT_THAT(bands.Band(0, 50, 0), testing::HasSubstr(R"svg(<g transform="translate(0 200) scale(2)"></g>)svg"));
 }
 
 TEST(SvgBandsTest, APictureThatCannotBeReadIsNotCut) {

@@ -253,6 +253,42 @@ std::optional<Box> CoverOf(const pugi::xml_node& element, Pen inherited) {
     return box.Widened(reach).Through(*transform);
 }
 
+// Adds the elements under `parent`, whose text ends at `end`, as parts. A group may be looked into, `depth` deep,
+// since a whole picture is often one group. False when an element's text cannot be found.
+bool AddParts(const std::string& text, const pugi::xml_node& parent, size_t end, const Transform& transform, Pen pen,
+              int depth, std::vector<SvgBands::Part>& parts) {
+    std::vector<pugi::xml_node> elements;
+    for (const pugi::xml_node child : parent.children()) {
+        if (child.type() == pugi::node_element) elements.push_back(child);
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ptrdiff_t at = elements[i].offset_debug();
+        const ptrdiff_t next =
+            i + 1 < elements.size() ? elements[i + 1].offset_debug() - 1 : static_cast<ptrdiff_t>(end);
+        if (at <= 0 || next < at) return false;
+        const size_t begin = static_cast<size_t>(at) - 1;
+        const size_t stop = static_cast<size_t>(next);
+
+        if (depth > 0 && std::strcmp(elements[i].name(), "g") == 0) {
+            const auto groupPen = PenOf(elements[i], pen);
+            const auto groupTransform = TransformOf(elements[i]);
+            const size_t closing = text.rfind("</", stop - 1);
+            const bool closes =
+                closing != std::string::npos && closing > begin && text.compare(closing, 3, "</g") == 0 &&
+                (text[closing + 3] == '>' || std::isspace(static_cast<unsigned char>(text[closing + 3])));
+            const size_t count = parts.size();
+            if (groupPen && groupTransform && closes &&
+                AddParts(text, elements[i], closing, transform * *groupTransform, *groupPen, depth - 1, parts))
+                continue;
+            parts.erase(parts.begin() + static_cast<ptrdiff_t>(count), parts.end());
+        }
+        const auto cover = CoverOf(elements[i], pen);
+        const Box box = cover ? cover->Through(transform) : Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        parts.push_back({begin, stop, box.top, box.bottom});
+    }
+    return true;
+}
+
 }  // namespace
 
 SvgBands::SvgBands(std::string text, Size size)
@@ -275,16 +311,7 @@ SvgBands::SvgBands(std::string text, Size size)
     const size_t closing = m_closedRoot ? m_bodyBegin : m_text.rfind("</");
     if (closing == std::string::npos || closing < m_bodyBegin) return;
 
-    for (const pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element) continue;
-        const ptrdiff_t at = child.offset_debug();
-        if (at <= 0) return;
-        if (!m_parts.empty()) m_parts.back().end = static_cast<size_t>(at) - 1;
-        const auto cover = CoverOf(child, Pen{});
-        m_parts.push_back(
-            {static_cast<size_t>(at) - 1, closing, cover ? cover->top : -kInfinity, cover ? cover->bottom : kInfinity});
-    }
-    m_readable = true;
+    m_readable = AddParts(m_text, root, closing, Transform{}, Pen{}, 1, m_parts);
 }
 
 std::string SvgBands::Band(double top, double bottom, double slack) const {

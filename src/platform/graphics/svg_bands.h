@@ -21,8 +21,7 @@ public:
     bool IsReadable() const { return m_readable; }
     const std::string& Text() const { return m_text; }
 
-private:
-    // A top-level element: its text, and the rows that it covers in the root's units.
+    // An element that a band may leave out: its text, and the rows that it covers in the root's units.
     struct Part {
         size_t begin;
         size_t end;
@@ -30,6 +29,7 @@ private:
         double bottom;
     };
 
+private:
     std::string m_text;
     Size m_size;
     // The root's viewBox, or the size.
