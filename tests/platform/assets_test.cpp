@@ -166,15 +166,20 @@ TEST_F(AssetsTest, APicturePaintedAheadCountsWithoutItsClearMargins) {
     EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
 }
 
-// A full-screen picture is painted in bands: every row lands where it belongs, and the joins do not show.
+// A full-screen picture is painted in bands, each with only the shapes that reach it: every row lands where it belongs,
+// and the joins do not show, also where a stroke or a group reaches across one.
 TEST_F(AssetsTest, ALargePictureIsPaintedInBandsThatJoinWithoutASeam) {
-    m_pack.Write("view/wide.svg", R"(<svg width="960" height="640" viewBox="10 20 960 640">
+    m_pack.Write("view/wide.svg", R"svg(<svg width="960" height="640" viewBox="10 20 960 640">
         <rect x="10" y="20" width="960" height="640" fill="#f00"/><rect x="10" y="120" width="960" height="400" fill="#00f"/>
-        </svg>)");
+        <path d="M10 177H100" stroke="#0f0" stroke-width="10"/>
+        <g transform="translate(0 20) scale(2)"><rect x="100" y="150" width="10" height="15" fill="#ff0"/></g>
+        </svg>)svg");
     Scene().Add<Sprite>("view/wide.svg")->SetAnchor({0, 0});
     for (const int row : {99, 100, 159, 160, 161, 319, 320, 479, 480, 499, 500}) {
         EXPECT_EQ(ColorAt(500, 639 - row), row >= 100 && row < 500 ? "0000ff" : "ff0000") << "row " << row;
     }
+    for (const int row : {152, 157, 160, 161}) EXPECT_EQ(ColorAt(50, 639 - row), "00ff00") << "row " << row;
+    for (const int row : {300, 319, 320, 329}) EXPECT_EQ(ColorAt(200, 639 - row), "ffff00") << "row " << row;
 }
 
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {

@@ -103,10 +103,19 @@ def _curve(points):
         return f"{x:.2f} {y:.2f}"
 
     last = points[-1]
-    steps = [f"M{last[0]:.2f} {last[1]:.2f}" if last[2] else "M" + reached(last, points[0])]
+    start = f"{last[0]:.2f} {last[1]:.2f}" if last[2] else reached(last, points[0])
+    steps, at = ["M" + start], start
     for point, following in zip(points, points[1:] + points[:1]):
         here = f"{point[0]:.2f} {point[1]:.2f}"
-        steps.append("L" + here if point[2] else f"Q{here} {reached(point, following)}")
+        if not point[2]:
+            steps.append(f"Q{here} {reached(point, following)}")
+            at = reached(point, following)
+        elif here != at:
+            steps.append("L" + here)
+            at = here
+    # A line back to the start is left to the close: a line of no length takes the game's reader thousands of steps.
+    if steps[-1] == "L" + start and len(steps) > 2:
+        steps.pop()
     return "".join(steps) + "z"
 
 

@@ -24,10 +24,11 @@ def stroke(points, widths):
 
 
 def dash(x, y, dx, dy, width):
-    """The outline of a short stroke, pointed at both ends."""
+    """The outline of a short stroke, pointed at both ends, for a fill. It ends where it began, and is left open: a
+    close would add a line of no length, which the game's reader takes thousands of steps to flatten."""
     reach = width / math.hypot(dx, dy)
     return (f"M{x:.1f} {y:.1f}q{dx / 2 + dy * reach:.1f} {dy / 2 - dx * reach:.1f} {dx:.1f} {dy:.1f}"
-            f"q{-dx / 2 - dy * reach:.1f} {-dy / 2 + dx * reach:.1f} {-dx:.1f} {-dy:.1f}z")
+            f"q{-dx / 2 - dy * reach:.1f} {-dy / 2 + dx * reach:.1f} {-dx:.1f} {-dy:.1f}")
 
 
 class Landscape(Picture):
@@ -193,7 +194,8 @@ class Landscape(Picture):
         sway = self._noise(16, 0.75)
         spur = [(x + (drift + side * width * 0.05) * i / 16 + (sway[i] - sway[0]) * width * 0.03, y + 1 + drop * i / 16) for i in range(17)]
         flank = [(u + side * width * 0.07 * math.sin(i / 6.5), v + i) for i, (u, v) in enumerate(spur)]
-        self.add(path(polyline(spur + flank[::-1]) + "z", self.vertical(y, y + drop, (0, dark, ink * 0.42), (1, dark, 0))),
+        # The flank begins where the spur does, and the close joins them.
+        self.add(path(polyline(spur + flank[:0:-1]) + "z", self.vertical(y, y + drop, (0, dark, ink * 0.42), (1, dark, 0))),
                  path(stroke(spur, [self.between(0.5, 2.4) * (1 - i / 17) for i in range(17)]), brush))
 
     def _needles(self, x, y, size):

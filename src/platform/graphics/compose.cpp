@@ -112,6 +112,10 @@ Image Flatten(const DrawList& commands, const Rect& area, double scale) {
     return image;
 }
 
+void PaintAheadWithin(const DrawList& commands, const Rect& area, double scale) {
+    PaintAhead(commands, Viewport::Onto(area, scale), Engine::Current().Rasters(), false);
+}
+
 Rect Extent(const DrawList& commands) {
     Point low{INFINITY, INFINITY};
     Point high = -low;

@@ -22,6 +22,8 @@ void PaintFrame(Image& target, const std::vector<Quad>& quads);
 
 // What the commands draw within `area`, on a clear ground.
 Image Flatten(const DrawList& commands, const Rect& area, double scale);
+// Starts the pictures that flattening will draw on the painting threads, side by side, as in a frame.
+void PaintAheadWithin(const DrawList& commands, const Rect& area, double scale);
 // The box of whole units around everything that the commands draw.
 Rect Extent(const DrawList& commands);
 

@@ -8,6 +8,7 @@
 
 #include "base/file.h"
 #include "base/script_error.h"
+#include "platform/graphics/svg_bands.h"
 
 namespace platform {
 namespace {
@@ -65,30 +66,21 @@ Image RasteriseText(const std::string& text, const fs::path& file, int width, in
     return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height), file);
 }
 
-// The picture with its root tag replaced by one that shows only the rows from `top` to `top + rows` of `size`.
-std::string Band(const std::string& text, Size size, double top, double rows) {
-    const size_t end = text.find('>', text.find("<svg"));
-    std::vector<double> box = NumbersOf(RootTag(text), "viewBox");
-    if (box.size() != 4) box = {0, 0, size.width, size.height};
-    const double unitsPerRow = box[3] / size.height;
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}")",
-                       size.width, rows, box[0], box[1] + top * unitsPerRow, box[2], rows * unitsPerRow) +
-           (text[end - 1] == '/' ? "/" : "") + text.substr(end);
-}
-
 // A large picture takes a quarter of a second in one piece: its bands are painted side by side and joined. Each band
 // begins on a whole row of pixels, so the joins do not show.
 Image RasteriseSvg(const fs::path& file, Size size, double scale) {
     constexpr int kBandRows = 128;
     constexpr int kMostBands = 4;
-    const std::string text = base::ReadFile(file).value_or("");
+    constexpr double kSlackRows = 2;
+    std::string text = base::ReadFile(file).value_or("");
     // The reader takes one side and keeps the proportions; the longer side gives it the more exact scale.
     const bool wide = size.width >= size.height;
     const int width = PixelsFor(size.width, scale);
     const int height = PixelsFor(size.height, scale);
     const int bands = std::min(kMostBands, height / kBandRows);
-    if (!wide || bands < 2 || text.find('>', text.find("<svg")) == std::string::npos)
-        return RasteriseText(text, file, wide ? width : 0, wide ? 0 : height);
+    if (!wide || bands < 2) return RasteriseText(text, file, wide ? width : 0, wide ? 0 : height);
+    const SvgBands cut(std::move(text), size);
+    if (!cut.IsReadable()) return RasteriseText(cut.Text(), file, width, 0);
 
     const double unitsPerPixel = size.width / width;
     std::vector<std::future<Image>> parts;
@@ -98,7 +90,10 @@ Image RasteriseSvg(const fs::path& file, Size size, double scale) {
         parts.push_back(std::async(std::launch::async, [&, top, rows] {
             // SDL frees the error text that it keeps for each thread only for threads that it started.
             const std::unique_ptr<void, void (*)(void*)> cleanUp(&parts, [](void*) { SDL_TLSCleanup(); });
-            return RasteriseText(Band(text, size, top * unitsPerPixel, rows * unitsPerPixel), file, width, rows);
+            // Two rows of slack keep the edges that smoothing blurs across a join.
+            const std::string band =
+                cut.Band(top * unitsPerPixel, (top + rows) * unitsPerPixel, kSlackRows * unitsPerPixel);
+            return RasteriseText(band, file, width, rows);
         }));
     }
     Image joined(width, height);

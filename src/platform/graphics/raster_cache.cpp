@@ -60,7 +60,13 @@ RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sh
 }
 
 void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent) {
-    if (!texture->PaintsOnAnyThread()) return;
+    if (!texture->PaintsOnAnyThread()) {
+        // Its own painting waits for the game thread, but what it is painted from need not.
+        const double affordable = Affordable(*texture, scale);
+        if (texture->IsPaintedFromOthers() && !SmallestUsable(EntryOf(texture).rasters, affordable))
+            texture->Prepare(affordable);
+        return;
+    }
     Entry& entry = EntryOf(texture);
     // What is on show already may be zooming, and is left to settle.
     const RasterPtr ready = urgent && !entry.rasters.empty()

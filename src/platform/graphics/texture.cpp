@@ -17,8 +17,12 @@ TexturePtr Texture::Make(Size size, Painter painter, Thread thread) {
     return std::make_shared<Texture>(size, std::move(painter), thread);
 }
 
-Texture::Texture(Size size, Painter painter, Thread thread)
-    : m_size(size), m_painter(std::move(painter)), m_thread(thread) {
+TexturePtr Texture::Make(Size size, Painter painter, Preparer preparer) {
+    return std::make_shared<Texture>(size, std::move(painter), Thread::Game, std::move(preparer));
+}
+
+Texture::Texture(Size size, Painter painter, Thread thread, Preparer preparer)
+    : m_size(size), m_painter(std::move(painter)), m_thread(thread), m_preparer(std::move(preparer)) {
     ++s_liveCount;
 }
 

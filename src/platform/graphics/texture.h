@@ -22,11 +22,16 @@ public:
 
     // Where the painter may run: one that shares nothing with the game can work ahead on another thread.
     enum class Thread { Game, Any };
+    // Starts, on the game thread, the pictures that a painter at `scale` draws from, so that they are painted ahead
+    // while the painter waits for its turn.
+    using Preparer = std::function<void(double scale)>;
 
     static TexturePtr Make(Size size, Painter painter, Thread thread = Thread::Game);
+    // One that is painted on the game thread from other pictures.
+    static TexturePtr Make(Size size, Painter painter, Preparer preparer);
     static int LiveCount();
 
-    Texture(Size size, Painter painter, Thread thread);
+    Texture(Size size, Painter painter, Thread thread, Preparer preparer = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,11 +40,14 @@ public:
     Image Paint(double scale) const { return m_painter(scale); }
     const Painter& GetPainter() const { return m_painter; }
     bool PaintsOnAnyThread() const { return m_thread == Thread::Any; }
+    bool IsPaintedFromOthers() const { return m_preparer != nullptr; }
+    void Prepare(double scale) const { m_preparer(scale); }
 
 private:
     Size m_size;
     Painter m_painter;
     Thread m_thread;
+    Preparer m_preparer;
 };
 
 // How many pixels `units` take at `scale`; at least one.

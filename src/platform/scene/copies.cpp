@@ -15,12 +15,14 @@ DrawList RecordContent(const Node& node) {
 }
 
 SpritePtr SpriteOf(DrawList commands, const Rect& area, Filter filter) {
-    auto paint = [commands = std::move(commands), area, filter = std::move(filter)](double scale) {
-        Image image = Flatten(commands, area, scale);
+    auto shared = std::make_shared<const DrawList>(std::move(commands));
+    auto paint = [shared, area, filter = std::move(filter)](double scale) {
+        Image image = Flatten(*shared, area, scale);
         if (filter) filter(image, scale);
         return image;
     };
-    return std::make_shared<Sprite>(Texture::Make({area.width, area.height}, std::move(paint)));
+    auto prepare = [shared, area](double scale) { PaintAheadWithin(*shared, area, scale); };
+    return std::make_shared<Sprite>(Texture::Make({area.width, area.height}, std::move(paint), std::move(prepare)));
 }
 
 }  // namespace

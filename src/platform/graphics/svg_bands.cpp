@@ -1,0 +1,337 @@
+#include "platform/graphics/svg_bands.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The upright box around what a shape covers; empty at first.
+struct Box {
+    double left = kInfinity;
+    double top = kInfinity;
+    double right = -kInfinity;
+    double bottom = -kInfinity;
+
+    void Add(double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    void Add(const Box& other) {
+        if (other.IsEmpty()) return;
+        Add(other.left, other.top);
+        Add(other.right, other.bottom);
+    }
+    bool IsEmpty() const { return left > right; }
+    Box Widened(double by) const { return IsEmpty() ? *this : Box{left - by, top - by, right + by, bottom + by}; }
+    Box Through(const Transform& transform) const {
+        Box box;
+        if (IsEmpty()) return box;
+        for (const Point corner : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
+            const Point moved = transform.Apply(corner);
+            box.Add(moved.x, moved.y);
+        }
+        return box;
+    }
+};
+
+// Reads numbers as SVG writes them, with or without separators: "1.5-2" and ".5.5" are two each.
+class Numbers {
+public:
+    explicit Numbers(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    std::optional<double> Next() {
+        SkipSeparators();
+        double number = 0;
+        const auto [stop, error] = std::from_chars(m_at, m_end, number);
+        if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+        m_at = stop;
+        return number;
+    }
+    // A letter that stands next, or 0.
+    char Letter() {
+        SkipSeparators();
+        return m_at < m_end && std::isalpha(static_cast<unsigned char>(*m_at)) ? *m_at++ : 0;
+    }
+    bool AtEnd() {
+        SkipSeparators();
+        return m_at == m_end;
+    }
+
+private:
+    void SkipSeparators() {
+        while (m_at < m_end && (std::isspace(static_cast<unsigned char>(*m_at)) || *m_at == ',')) ++m_at;
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
+// The box of an outline, through its control points, which hold the curves. Absent for what is not read here.
+std::optional<Box> OutlineBox(std::string_view outline) {
+    Numbers numbers(outline);
+    Box box;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    char command = 0;
+    while (!numbers.AtEnd()) {
+        const char letter = numbers.Letter();
+        if (letter) command = letter;
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+        if (upper == 'Z') {
+            if (!letter) return std::nullopt;  // numbers after a close
+            x = startX, y = startY;
+            continue;
+        }
+        const int count = upper == 'H' || upper == 'V'                   ? 1
+                          : upper == 'M' || upper == 'L' || upper == 'T' ? 2
+                          : upper == 'S' || upper == 'Q'                 ? 4
+                          : upper == 'C'                                 ? 6
+                                                                         : 0;
+        if (count == 0) return std::nullopt;  // an arc, or no command at all
+        const bool relative = command != upper;
+        double values[6];
+        for (int i = 0; i < count; ++i) {
+            const auto value = numbers.Next();
+            if (!value) return std::nullopt;
+            values[i] = *value;
+        }
+        if (upper == 'H') {
+            x = relative ? x + values[0] : values[0];
+        } else if (upper == 'V') {
+            y = relative ? y + values[0] : values[0];
+        } else {
+            for (int i = 0; i + 1 < count; i += 2)
+                box.Add(relative ? x + values[i] : values[i], relative ? y + values[i + 1] : values[i + 1]);
+            x = relative ? x + values[count - 2] : values[count - 2];
+            y = relative ? y + values[count - 1] : values[count - 1];
+        }
+        box.Add(x, y);
+        if (upper == 'M') {
+            startX = x, startY = y;
+            command = relative ? 'l' : 'L';  // what follows a move draws lines
+        }
+    }
+    return box;
+}
+
+std::optional<double> NumberOf(const pugi::xml_node& element, const char* name, double fallback = 0) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) return fallback;
+    std::string_view text = attribute.value();
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    Numbers numbers(text);
+    const auto number = numbers.Next();
+    return number && numbers.AtEnd() ? number : std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// The steps of a transform list, as one transform; absent for a step that is not read here.
+std::optional<Transform> TransformOf(const pugi::xml_node& element) {
+    std::string_view list = element.attribute("transform").value();
+    Transform total;
+    while (!Trimmed(list).empty()) {
+        const size_t open = list.find('(');
+        const size_t close = list.find(')', open);
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view name = Trimmed(list.substr(0, open));
+        std::vector<double> values;
+        Numbers numbers(list.substr(open + 1, close - open - 1));
+        while (!numbers.AtEnd()) {
+            const auto value = numbers.Next();
+            if (!value) return std::nullopt;
+            values.push_back(*value);
+        }
+        list = list.substr(close + 1);
+        while (!list.empty() && (list.front() == ',' || std::isspace(static_cast<unsigned char>(list.front()))))
+            list.remove_prefix(1);
+
+        const auto value = [&](size_t i, double fallback) { return i < values.size() ? values[i] : fallback; };
+        if (values.empty()) return std::nullopt;
+        if (name == "translate") {
+            total = total * Transform::Translation(values[0], value(1, 0));
+        } else if (name == "scale") {
+            total = total * Transform::Scaling(values[0], value(1, values[0]));
+        } else if (name == "rotate") {
+            const double radians = values[0] * std::numbers::pi / 180;
+            const double cos = std::cos(radians);
+            const double sin = std::sin(radians);
+            total = total * Transform::Translation(value(1, 0), value(2, 0)) * Transform{cos, sin, -sin, cos, 0, 0} *
+                    Transform::Translation(-value(1, 0), -value(2, 0));
+        } else if (name == "matrix" && values.size() == 6) {
+            total = total * Transform{values[0], values[1], values[2], values[3], values[4], values[5]};
+        } else {
+            return std::nullopt;
+        }
+    }
+    return total;
+}
+
+// The stroke that an element draws with, its own or its parent's.
+struct Pen {
+    bool stroked = false;
+    double width = 1;
+};
+
+// Absent for styles and mitre limits, which are not read here.
+std::optional<Pen> PenOf(const pugi::xml_node& element, Pen pen) {
+    for (const char* unread : {"style", "class", "stroke-miterlimit"}) {
+        if (element.attribute(unread)) return std::nullopt;
+    }
+    if (const pugi::xml_attribute stroke = element.attribute("stroke"))
+        pen.stroked = std::strcmp(stroke.value(), "none") != 0;
+    if (element.attribute("stroke-width")) {
+        const auto width = NumberOf(element, "stroke-width");
+        if (!width) return std::nullopt;
+        pen.width = *width;
+    }
+    return pen;
+}
+
+// What an element covers in its parent's units; absent when it cannot be told.
+std::optional<Box> CoverOf(const pugi::xml_node& element, Pen inherited) {
+    const auto pen = PenOf(element, inherited);
+    const auto transform = TransformOf(element);
+    if (!pen || !transform) return std::nullopt;
+    // Mitred corners reach twice the width beyond the outline.
+    const double reach = pen->stroked ? 2 * std::abs(pen->width) : 0;
+
+    const std::string_view name = element.name();
+    Box box;
+    if (name == "g" || name == "a") {
+        for (const pugi::xml_node child : element.children()) {
+            if (child.type() != pugi::node_element) continue;
+            const auto cover = CoverOf(child, *pen);
+            if (!cover) return std::nullopt;
+            box.Add(*cover);
+        }
+        return box.Through(*transform);
+    }
+    if (name == "path") {
+        const auto outline = OutlineBox(element.attribute("d").value());
+        if (!outline) return std::nullopt;
+        box = *outline;
+    } else if (name == "rect" || name == "line") {
+        const bool isRect = name == "rect";
+        const auto x = NumberOf(element, isRect ? "x" : "x1");
+        const auto y = NumberOf(element, isRect ? "y" : "y1");
+        const auto across = NumberOf(element, isRect ? "width" : "x2");
+        const auto down = NumberOf(element, isRect ? "height" : "y2");
+        if (!x || !y || !across || !down) return std::nullopt;
+        box.Add(*x, *y);
+        box.Add(isRect ? *x + *across : *across, isRect ? *y + *down : *down);
+    } else if (name == "circle" || name == "ellipse") {
+        const bool isCircle = name == "circle";
+        const auto x = NumberOf(element, "cx");
+        const auto y = NumberOf(element, "cy");
+        const auto across = NumberOf(element, isCircle ? "r" : "rx");
+        const auto down = NumberOf(element, isCircle ? "r" : "ry");
+        if (!x || !y || !across || !down) return std::nullopt;
+        box.Add(*x - *across, *y - *down);
+        box.Add(*x + *across, *y + *down);
+    } else {
+        return std::nullopt;
+    }
+    return box.Widened(reach).Through(*transform);
+}
+
+// Adds the elements under `parent`, whose text ends at `end`, as parts. A group may be looked into, `depth` deep,
+// since a whole picture is often one group. False when an element's text cannot be found.
+bool AddParts(const std::string& text, const pugi::xml_node& parent, size_t end, const Transform& transform, Pen pen,
+              int depth, std::vector<SvgBands::Part>& parts) {
+    std::vector<pugi::xml_node> elements;
+    for (const pugi::xml_node child : parent.children()) {
+        if (child.type() == pugi::node_element) elements.push_back(child);
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ptrdiff_t at = elements[i].offset_debug();
+        const ptrdiff_t next =
+            i + 1 < elements.size() ? elements[i + 1].offset_debug() - 1 : static_cast<ptrdiff_t>(end);
+        if (at <= 0 || next < at) return false;
+        const size_t begin = static_cast<size_t>(at) - 1;
+        const size_t stop = static_cast<size_t>(next);
+
+        if (depth > 0 && std::strcmp(elements[i].name(), "g") == 0) {
+            const auto groupPen = PenOf(elements[i], pen);
+            const auto groupTransform = TransformOf(elements[i]);
+            const size_t closing = text.rfind("</", stop - 1);
+            const bool closes =
+                closing != std::string::npos && closing > begin && text.compare(closing, 3, "</g") == 0 &&
+                (text[closing + 3] == '>' || std::isspace(static_cast<unsigned char>(text[closing + 3])));
+            const size_t count = parts.size();
+            if (groupPen && groupTransform && closes &&
+                AddParts(text, elements[i], closing, transform * *groupTransform, *groupPen, depth - 1, parts))
+                continue;
+            parts.erase(parts.begin() + static_cast<ptrdiff_t>(count), parts.end());
+        }
+        const auto cover = CoverOf(elements[i], pen);
+        const Box box = cover ? cover->Through(transform) : Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        parts.push_back({begin, stop, box.top, box.bottom});
+    }
+    return true;
+}
+
+}  // namespace
+
+SvgBands::SvgBands(std::string text, Size size)
+    : m_text(std::move(text)), m_size(size), m_box{0, 0, size.width, size.height} {
+    pugi::xml_document document;
+    if (!document.load_buffer(m_text.data(), m_text.size(), pugi::parse_minimal)) return;
+    const pugi::xml_node root = document.document_element();
+    const ptrdiff_t rootAt = root.offset_debug();
+    if (std::strcmp(root.name(), "svg") != 0 || rootAt <= 0) return;
+
+    Numbers viewBox(root.attribute("viewBox").value());
+    std::vector<double> box;
+    while (const auto number = viewBox.Next()) box.push_back(*number);
+    if (box.size() == 4) m_box = {box[0], box[1], box[2], box[3]};
+
+    const size_t rootEnd = m_text.find('>', static_cast<size_t>(rootAt));
+    if (rootEnd == std::string::npos) return;
+    m_closedRoot = m_text[rootEnd - 1] == '/';
+    m_bodyBegin = rootEnd + 1;
+    const size_t closing = m_closedRoot ? m_bodyBegin : m_text.rfind("</");
+    if (closing == std::string::npos || closing < m_bodyBegin) return;
+
+    m_readable = AddParts(m_text, root, closing, Transform{}, Pen{}, 1, m_parts);
+}
+
+std::string SvgBands::Band(double top, double bottom, double slack) const {
+    const double unitsPerRow = m_box.height / m_size.height;
+    std::string band = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">)", m_size.width,
+        bottom - top, m_box.x, m_box.y + top * unitsPerRow, m_box.width, (bottom - top) * unitsPerRow);
+    if (m_closedRoot) return band + "</svg>";
+    band.reserve(m_text.size());
+    size_t copied = m_bodyBegin;
+    const double from = m_box.y + (top - slack) * unitsPerRow;
+    const double to = m_box.y + (bottom + slack) * unitsPerRow;
+    // The text between the parts that are left out is copied as it stands.
+    for (const Part& part : m_parts) {
+        if (part.bottom >= from && part.top <= to) continue;
+        band.append(m_text, copied, part.begin - copied);
+        copied = part.end;
+    }
+    band.append(m_text, copied, std::string::npos);
+    return band;
+}
+
+}  // namespace platform

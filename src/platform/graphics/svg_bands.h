@@ -1,0 +1,43 @@
+// Cuts an SVG picture into bands of rows, each holding only the shapes that can reach it, so that a band does not read
+// and flatten the whole picture again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+class SvgBands {
+public:
+    // `size` is the picture's size in units. What cannot be measured here goes into every band.
+    SvgBands(std::string text, Size size);
+
+    // The picture with a root that shows only the rows from `top` to `bottom`, in units, and only the shapes that
+    // come within `slack` units of them.
+    std::string Band(double top, double bottom, double slack) const;
+    // False when the root cannot be found, and the text is best read whole.
+    bool IsReadable() const { return m_readable; }
+    const std::string& Text() const { return m_text; }
+
+    // An element that a band may leave out: its text, and the rows that it covers in the root's units.
+    struct Part {
+        size_t begin;
+        size_t end;
+        double top;
+        double bottom;
+    };
+
+private:
+    std::string m_text;
+    Size m_size;
+    // The root's viewBox, or the size.
+    Rect m_box;
+    bool m_closedRoot = false;
+    size_t m_bodyBegin = 0;
+    bool m_readable = false;
+    std::vector<Part> m_parts;
+};
+
+}  // namespace platform

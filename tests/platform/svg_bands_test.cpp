@@ -1,0 +1,72 @@
+#include "platform/graphics/svg_bands.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+// Each shape is named by its colour, so that a band's text tells which shapes it holds.
+constexpr const char* kPicture =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="400" viewBox="0 0 100 400">
+<defs><linearGradient id="g0"/></defs>
+<rect x="0" y="0" width="100" height="50" fill="#000001"/>
+<circle cx="50" cy="150" r="10" fill="#000002"/>
+<g transform="translate(0 200) scale(2)"><path d="M10 10l5 5h10v20z" fill="#000003"/></g>
+<path d="M0 95H100" stroke="#000004" stroke-width="4"/>
+<path d="M0 300a5 5 0 0 1 10 0z" fill="#000005"/>
+<g transform="rotate(90 50 50)"><rect x="0" y="45" width="100" height="10" fill="#000006"/></g>
+<text x="0" y="380" style="fill:#000007">text</text>
+<ellipse cx="50" cy="390" rx="5" ry="5" fill="#000008"/>
+<path d="M0 10h5z 3 3" fill="#000009"/>
+</svg>)svg";
+
+std::string Shapes(const std::string& band) {
+    std::string shapes;
+    for (char colour = '1'; colour <= '9'; ++colour) {
+        if (band.find(std::string("#00000") + colour) != std::string::npos) shapes += colour;
+    }
+    return shapes;
+}
+
+// The shapes of a group are measured one by one, since a whole picture is often one group.
+TEST(SvgBandsTest, ABandHoldsOnlyTheShapesThatReachItAndWhatCannotBeMeasured) {
+    const SvgBands bands(kPicture, {100, 400});
+    ASSERT_TRUE(bands.IsReadable());
+    struct Case {
+        double top, bottom;
+        const char* shapes;
+    };
+    // 3 lies from 220 to 270 through its group; the stroke of 4 reaches 8 beyond its line; 5, an arc, 7, with a style
+    // of its own, and 9, malformed, go everywhere; 6 stands upright from 0 to 100 once turned.
+    for (const Case& band : std::initializer_list<Case>{{0, 50, "15679"},
+                                                        {51, 100, "45679"},
+                                                        {98, 102, "45679"},
+                                                        {104, 139, "579"},
+                                                        {104, 141, "2579"},
+                                                        {260, 280, "3579"},
+                                                        {271, 384, "579"},
+                                                        {386, 400, "5789"}}) {
+        const std::string text = bands.Band(band.top, band.bottom, 0);
+        EXPECT_EQ(Shapes(text), band.shapes) << band.top << " to " << band.bottom;
+        EXPECT_THAT(text, testing::HasSubstr("<defs>"));
+        EXPECT_THAT(text, testing::EndsWith("</svg>"));
+        EXPECT_THAT(text, testing::StartsWith(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height=)" +
+                                              fmt::format(R"("{}" viewBox="0 {} 100 {}">)", band.bottom - band.top,
+                                                          band.top, band.bottom - band.top)));
+    }
+    EXPECT_EQ(Shapes(bands.Band(136, 138, 2)), "2579");
+    // A group's own tags stay where its shapes are left out.
+    EXPECT_THAT(bands.Band(0, 50, 0), testing::HasSubstr(R"svg(<g transform="translate(0 200) scale(2)"></g>)svg"));
+}
+
+TEST(SvgBandsTest, APictureThatCannotBeReadIsNotCut) {
+    for (const char* text : {"", "<svg", "<picture/>", "<svg><rect></svg>"}) {
+        EXPECT_FALSE(SvgBands(text, {10, 10}).IsReadable()) << text;
+    }
+    EXPECT_EQ(SvgBands("<svg width='10' height='10'/>", {10, 10}).Band(0, 5, 0),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="5" viewBox="0 0 10 5"></svg>)");
+}
+
+}  // namespace
+}  // namespace platform
