@@ -7,6 +7,7 @@ namespace {
 template <typename Record, typename Entry>
 void KeyedList(Wire& wire, std::map<int64_t, Record>& map, int64_t Record::*id, Entry entry) {
     std::vector<Record> records;
+    records.reserve(map.size());
     for (const auto& [key, record] : map) records.push_back(record);
     wire.List(records, int32_t{}, entry);
     for (const Record& record : records) map[record.*id] = record;

@@ -47,9 +47,11 @@ TEST(File, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     WriteFileAtomically(path, a);
     for (int round = 1; round <= 20; ++round) {
         const pid_t writer = fork();
-        while (writer == 0) {
-            WriteFileAtomically(path, b);
-            WriteFileAtomically(path, a);
+        if (writer == 0) {
+            for (;;) {  // until it is killed
+                WriteFileAtomically(path, b);
+                WriteFileAtomically(path, a);
+            }
         }
         ASSERT_GT(writer, 0);
         usleep(round * 700);

@@ -42,6 +42,7 @@ inline message::MsgItemPush ItemPush(const std::vector<ItemRecord>& added, std::
 
 std::vector<int64_t> Ids(const auto& list) {
     std::vector<int64_t> ids;
+    ids.reserve(list.size());
     for (const auto& item : list) ids.push_back(item->m_nID);
     return ids;
 }

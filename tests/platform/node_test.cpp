@@ -78,6 +78,20 @@ TEST_F(NodeTest, DetachingPausesASubtreeAndRemovingStopsIt) {
     EXPECT_EQ(TakeLog(), (Lines{"update", "update", "timer"}));
 }
 
+TEST_F(NodeTest, AChildMovesStraightFromItsOldParentsList) {
+    const auto from = Scene().Add();
+    const auto to = Scene().Add();
+    from->Add()->SetName("first");
+    from->Add()->SetName("second");
+    to->AddChild(from->Children().front());  // the pointer lives in the list that the move erases it from
+    ASSERT_EQ(to->Children().size(), 1U);
+    EXPECT_EQ(to->Children()[0]->Name(), "first");
+    EXPECT_EQ(to->Children()[0]->Parent(), to.get());
+    ASSERT_EQ(from->Children().size(), 1U);
+    EXPECT_EQ(from->Children()[0]->Name(), "second");
+    EXPECT_EQ(from->Children()[0]->Parent(), from.get());
+}
+
 TEST_F(NodeTest, ANodeThatRemovesItsWholeScreenInACallbackLivesToTheEndOfTheFrame) {
     const int before = Node::LiveCount();
     Node* screen = Scene().Add().get();

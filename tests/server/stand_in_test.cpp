@@ -46,7 +46,7 @@ protected:
         message::MsgDoAccLogin request;
         request.m_nAccountID = std::stoll(preLogin.at("account").get<std::string>());
         request.m_sPassword = preLogin.at("ticket");
-        const std::string reply = Exchange(socket, message::Encode(request).Bytes());
+        std::string reply = Exchange(socket, message::Encode(request).Bytes());
         while (reply.starts_with(LOGGED_IN) && NextPayload(socket) != Hex("01070000 00000000")) continue;
         return reply;
     }

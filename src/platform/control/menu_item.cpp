@@ -96,7 +96,8 @@ void MenuItem::SetCallback(Callback callback, std::string name) {
 }
 
 void MenuItem::SetCallback(std::function<void()> callback, std::string name) {
-    SetCallback(callback ? Callback([callback](int, MenuItem&) { callback(); }) : Callback(), std::move(name));
+    SetCallback(callback ? Callback([callback = std::move(callback)](int, MenuItem&) { callback(); }) : Callback(),
+                std::move(name));
 }
 
 void MenuItem::Activate() {

@@ -156,7 +156,7 @@ private:
             const std::string parent = style->Text("is");
             if (parent != pending.back() && FindStyle(parent, scope)) {
                 const std::string mixins = Take(blueprint.m_element, "style").value_or("");
-                blueprint.m_element.m_attributes.push_back({"style", parent + " " + mixins});
+                blueprint.m_element.m_attributes.push_back({"style", fmt::format("{} {}", parent, mixins)});
             }
             MixIn(blueprint, scope);
         }

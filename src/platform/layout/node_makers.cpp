@@ -106,7 +106,7 @@ NodePtr MakeParticles(Attributes& attributes, Size parent) {
 }
 
 LabelPtr MakeText(Attributes& attributes, Size parent) {
-    const auto label = std::make_shared<Label>("", ReadTextStyle(attributes));
+    auto label = std::make_shared<Label>("", ReadTextStyle(attributes));
     if (const auto fit = attributes.Find("fit")) label->SetFitWidth(fit->Size(parent).width);
     return label;
 }

@@ -71,12 +71,13 @@ void PlatformLogin::SelectServer(LoginCallback callback) {
 }
 
 void PlatformLogin::GSPreLogin(PreLoginCallback callback) {
-    m_http.Post(Link("prelogin"), {{"token", Token()}},
-                [this, callback](const HttpResponse& response) { callback(ReadPreLogin(response)); });
+    m_http.Post(
+        Link("prelogin"), {{"token", Token()}},
+        [this, callback = std::move(callback)](const HttpResponse& response) { callback(ReadPreLogin(response)); });
 }
 
 void PlatformLogin::ScriptHttpGetRequest(const std::string& link, const std::string& tag, GetCallback callback) {
-    m_http.Get(link, [tag, callback](const HttpResponse& response) {
+    m_http.Get(link, [tag, callback = std::move(callback)](const HttpResponse& response) {
         callback(response.IsOk(), tag, response.IsOk() ? response.m_body : UNREACHABLE);
     });
 }
@@ -106,14 +107,15 @@ void PlatformLogin::Poll() {
 void PlatformLogin::SignIn(const std::string& action, HttpClient::Form form, Rejection onRejected) {
     if (std::exchange(m_isSigningIn, true)) return;
     m_hooks.m_startWaiting();
-    m_http.Post(Link(action), std::move(form), [this, onRejected](const HttpResponse& response) {
-        m_isSigningIn = false;
-        m_hooks.m_stopWaiting();
-        if (response.IsOk()) return CompleteSignIn(response.m_body);
-        if (const auto reason = RejectionOf(response)) return onRejected(*reason);
-        base::LogError("the web centre at {} does not answer", m_options.m_centre);
-        m_onLogin(LOGIN_FAILED, "");
-    });
+    m_http.Post(Link(action), std::move(form),
+                [this, onRejected = std::move(onRejected)](const HttpResponse& response) {
+                    m_isSigningIn = false;
+                    m_hooks.m_stopWaiting();
+                    if (response.IsOk()) return CompleteSignIn(response.m_body);
+                    if (const auto reason = RejectionOf(response)) return onRejected(*reason);
+                    base::LogError("the web centre at {} does not answer", m_options.m_centre);
+                    m_onLogin(LOGIN_FAILED, "");
+                });
 }
 
 void PlatformLogin::Resume(const std::string& tokenKey) {

@@ -36,7 +36,8 @@ void Node::SetZ(int z) {
     m_parent->Insert(std::move(self));
 }
 
-void Node::AddChild(NodePtr child) {
+// Held by value: detaching may erase the caller's pointer from the old parent, and entering may remove the node again.
+void Node::AddChild(NodePtr child) {  // NOLINT(performance-unnecessary-value-param)
     if (IsWithin(base::Require(child, "node to add"))) base::Raise("a node cannot be added to itself or below itself");
     child->Detach();
     child->m_parent = this;

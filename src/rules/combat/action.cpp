@@ -72,7 +72,7 @@ void CalculateStrategy(CombatField& field, CombatTeam& team) {
     auto& queue = team.m_tSuperPrio;
     const double cost = field.m_context.m_config.nSuperConsume;
     for (size_t examined = 0; examined < queue.size() && team.m_nSuper >= cost; ++examined) {
-        std::ranges::rotate(queue, queue.begin() + 1);
+        std::rotate(queue.begin(), queue.begin() + 1, queue.end());
         if (queue.back()->Alive()) field.CastSuper(queue.back()->m_nPos, team.m_nTeam);
     }
 }

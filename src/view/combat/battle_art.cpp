@@ -14,7 +14,7 @@ const rules::FieldTmpl* FindFieldTmpl(const rules::CombatField& field) {
 }
 
 SpritePtr MakeBattlefield(const rules::CombatField& field) {
-    const auto background = std::make_shared<Sprite>();
+    auto background = std::make_shared<Sprite>();
     background->SetAnchor({0, 0});
     const rules::FieldTmpl* tmpl = FindFieldTmpl(field);
     if (tmpl && !tmpl->imgBGBack.empty()) {
@@ -42,7 +42,7 @@ TextStyle BattleFont(const std::string& path) {
 }
 
 NodePtr MakeStarRow(std::string_view picture, int32_t count) {
-    const auto row = std::make_shared<Node>();
+    auto row = std::make_shared<Node>();
     Size size;
     for (int32_t i = 0; i < std::max(count, 1); ++i) {
         const auto star = row->Add<Sprite>(picture);

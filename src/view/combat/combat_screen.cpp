@@ -53,7 +53,7 @@ int32_t VCombat::GetEffectPos(rules::APPLY_RANGE range, int32_t targetSlot) {
 }
 
 SpritePtr VCombat::PlaySkillEffect(const Action& effect, int32_t position, rules::TEAM_TYPE team) {
-    const auto sprite = std::make_shared<Sprite>();
+    auto sprite = std::make_shared<Sprite>();
     sprite->SetFlipX(team == rules::TEAM_TYPE::ATTACK);
     sprite->SetPosition(UnitPos(*m_field, rules::BattleKey(position, team)));
     sprite->Run(Sequence(effect, RemoveSelf()));

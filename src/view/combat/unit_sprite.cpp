@@ -101,7 +101,7 @@ Action VCombatUnit::GetAnimation(ANIMA_TYPE type) const {
         base::Log("unit {} has no animation {}", m_tInfo.m_nID, static_cast<int>(type));
         return {};
     }
-    const Action once = Animate(animation);
+    Action once = Animate(animation);
     const double duration = once.Duration();
     switch (type) {
         case ANIMA_TYPE::STAND: return RepeatForever(once);
@@ -119,7 +119,7 @@ Action VCombatUnit::GetHitEffect(EFFECT_TYPE type) const {
 }
 
 SpritePtr VCombatUnit::AddEffectSprite() {
-    const auto effect = Add<Sprite>();
+    auto effect = Add<Sprite>();
     effect->SetScale(m_sprSFX->ScaleX());
     effect->SetFlipX(m_sprSFX->IsFlippedX());
     return effect;

@@ -15,7 +15,7 @@ protected:
     static constexpr Point ON_TARGET{300, 100};
 
     NodePtr AddSource(const std::string& name, bool declines = false, int priority = 0) {
-        const NodePtr source = AddBox({0, 0});
+        NodePtr source = AddBox({0, 0});
         const auto done = [this](bool dropped, bool accepted) {
             m_calls.push_back(fmt::format("{} {}", dropped, accepted));
         };
@@ -30,7 +30,7 @@ protected:
     }
 
     NodePtr AddBox(Point corner) {
-        const NodePtr box = m_engine.Scene().Add();
+        NodePtr box = m_engine.Scene().Add();
         box->SetPosition(corner);
         box->SetContentSize({100, 100});
         return box;

@@ -30,7 +30,9 @@ class Raids : public testing::Test {
 protected:
     Raids() { game.Login(); }
 
-    void ShowSweeps(rules::SweepDrops sweeps) { game.Receive(MsgAckChapterWipeOut{.m_dropItemList = sweeps}); }
+    void ShowSweeps(rules::SweepDrops sweeps) {
+        game.Receive(MsgAckChapterWipeOut{.m_dropItemList = std::move(sweeps)});
+    }
     bool Scrolls() {
         const ScrollView& list = *AllOnScene<NewTableView>().back();
         const Point before = list.Offset();

@@ -17,7 +17,8 @@ protected:
     DetailInfoTest() { m_game.Login(); }
 
     void Open(rules::RangerViewList rangers) {
-        AddNotification(NOTIFY_TAG::VIEWRANGER_DETAILINFO_OPEN, std::make_shared<rules::RangerViewList>(rangers));
+        AddNotification(NOTIFY_TAG::VIEWRANGER_DETAILINFO_OPEN,
+                        std::make_shared<rules::RangerViewList>(std::move(rangers)));
         m_game.Step(2);
     }
 
