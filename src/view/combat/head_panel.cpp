@@ -6,11 +6,6 @@
 namespace view::combat {
 namespace {
 
-template <typename T = Node>
-T& Child(const Node& parent, int tag) {
-    return base::Require(parent.ChildByTag<T>(tag), "part of a head panel");
-}
-
 Action Pulse(int lowestOpacity) {
     return RepeatForever(Sequence(FadeTo(0.6, 255), Delay(0.2), FadeTo(0.6, lowestOpacity)));
 }
@@ -18,7 +13,7 @@ Action Pulse(int lowestOpacity) {
 }  // namespace
 
 HeadPanel::HeadPanel(const Node& panel, const rules::CombatUnit& unit)
-    : m_unit(unit), m_button(Child<MenuItem>(Child(panel, 1), 1)), m_head(Child(panel, 2)) {
+    : m_unit(unit), m_button(panel.Child(1).Child<MenuItem>(1)), m_head(panel.Child(2)) {
     ShowHead(false);
     PulseGlow();
     LightFire();
@@ -27,7 +22,8 @@ HeadPanel::HeadPanel(const Node& panel, const rules::CombatUnit& unit)
     const rules::Kungfu* super = unit.GetSuperTrick();
     Get(Part::Badge).SetVisible(super != nullptr);
     if (super)
-        Child<Sprite>(Get(Part::Badge), 1)
+        Get(Part::Badge)
+            .Child<Sprite>(1)
             .SetPicture(fmt::format("view/combat/bs_{}.png", super->m_tmpl->m_nDisplayType));
     if (unit.m_unitTmpl)
         Get(Part::Stars).AddChild(MakeStarRow("view/combat/star_head.png", unit.m_unitTmpl->m_nRangerStar));
@@ -36,7 +32,7 @@ HeadPanel::HeadPanel(const Node& panel, const rules::CombatUnit& unit)
 }
 
 Node& HeadPanel::Get(Part part) const {
-    return Child(m_head, static_cast<int>(part));
+    return m_head.Child(static_cast<int>(part));
 }
 
 void HeadPanel::ShowHead(bool grey) const {
@@ -47,7 +43,7 @@ void HeadPanel::PulseGlow() const {
     Node& glow = Get(Part::Glow);
     glow.SetOpacity(0);
     glow.Run(Pulse(204));
-    Child(glow, 1).Run(Pulse(0));
+    glow.Child(1).Run(Pulse(0));
 }
 
 void HeadPanel::LightFire() const {

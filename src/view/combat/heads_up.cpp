@@ -55,7 +55,7 @@ void VCombatUI::PrepareStart() {
     const int terrain = static_cast<int>(m_field->GetFieldType());
     ShowIfPresent(*m_sprIconTerr, fmt::format("view/icon/terrain/field_{}.png", terrain));
     ShowIfPresent(*m_sprTextTerr, fmt::format("view/icon/terrain/field_battle_{}.png", terrain));
-    base::Require(m_nodeStart->ChildByTag<Layer>(START_TOUCH_TAG), "touch layer").SwallowTouches(MODAL_PRIORITY);
+    m_nodeStart->Child<Layer>(START_TOUCH_TAG).SwallowTouches(MODAL_PRIORITY);
     m_sprRotate->SetUpdate([this](double) { m_sprRotate->SetRotation(std::fmod(m_sprRotate->Rotation() + 30, 360)); });
     // The opening's two words appear in the middle of it, and are painted while the figures load.
     m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart));

@@ -9,8 +9,8 @@ namespace {
 enum RowTag { ENERGY_ROW = 1, FRIEND_ROW, FEATURE_ROW, LEVEL_CAP_ROW };
 
 void ShowChange(Node& row, std::optional<double> before, std::optional<double> after) {
-    if (before) base::Require(row.ChildByTag<Label>(2), "value before").SetNumber(*before);
-    Label& afterLabel = base::Require(row.ChildByTag<Label>(3), "value after");
+    if (before) row.Child<Label>(2).SetNumber(*before);
+    Label& afterLabel = row.Child<Label>(3);
     if (after) afterLabel.SetNumber(*after);
     afterLabel.SetFill(ThemeColor("good"));
 }
@@ -70,7 +70,7 @@ void LevelUpPanel::Fill(int32_t level) {
 }
 
 Node& LevelUpPanel::Row(int tag) const {
-    return base::Require(m_nodeLvUp->ChildByTag(tag), "row of the level-up panel");
+    return m_nodeLvUp->Child(tag);
 }
 
 }  // namespace view::combat

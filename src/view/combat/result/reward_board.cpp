@@ -91,7 +91,7 @@ bool RewardBoard::FillSlot(int tag, const rules::RewardInfo& reward) {
     const NodePtr slot = m_nodeRwdSpr->ChildByTag(tag);
     if (!slot) return false;
     if (const PortraitFrame icon = DropManager::GetDropDisFrame(DROP_TYPE{reward.m_nType}, reward.m_nTmplID)) {
-        Sprite& sprite = base::Require(slot->ChildByTag<Sprite>(1), "icon of a reward slot");
+        Sprite& sprite = slot->Child<Sprite>(1);
         sprite.SetPicture(icon.m_frame);
         sprite.SetScale(icon.m_nScale);
     }
@@ -100,8 +100,7 @@ bool RewardBoard::FillSlot(int tag, const rules::RewardInfo& reward) {
 }
 
 Label& RewardBoard::Amount(int rowTag) const {
-    return base::Require(base::Require(m_nodeRwdLabel->ChildByTag(rowTag), "reward row").ChildByTag<Label>(2),
-                         "amount");
+    return m_nodeRwdLabel->Child(rowTag).Child<Label>(2);
 }
 
 }  // namespace view::combat
