@@ -1,4 +1,4 @@
-// The main road with the connection cut at each kind of request on it: just before the request reaches the stand-in,
+// The main road with the connection cut at each request on it: just before the request reaches the stand-in,
 // or just after the stand-in has saved what it did, before its reply. After reconnecting, the player's save is what it
 // was before the request or after it, never with anything lost or paid twice.
 #include <nlohmann/json.hpp>
@@ -114,7 +114,7 @@ public:
         auto& delegate = model::MessageDelegate::Instance();
         delegate.Divert([this, onward = delegate.Divert({})](const base::NetData& payload) {
             const auto type = message::Decode<message::MsgBase>(payload).m_nType;
-            if (m_cutAt == type && !m_hasCut) return CutAt(payload, type);
+            if (m_cutAt == type && !m_hasCut && m_seen[type]++ == m_cutTimes) return CutAt(payload, type);
             m_sent.push_back({type, Holdings()});
             onward(payload);
         });
@@ -134,8 +134,10 @@ public:
         }
     }
 
-    void ArmCut(MSG_TAG type, Cut cut) {
+    // At the request of that type that follows as many of its kind.
+    void ArmCut(MSG_TAG type, int times, Cut cut) {
         m_cutAt = type;
+        m_cutTimes = times;
         m_cut = cut;
     }
     bool HasCut() const { return m_hasCut; }
@@ -187,6 +189,8 @@ private:
     base::TempDir m_data;
     test::Game m_game;
     std::optional<MSG_TAG> m_cutAt;
+    int m_cutTimes = 0;
+    std::map<MSG_TAG, int> m_seen;
     Cut m_cut = Cut::BeforeRequest;
     bool m_hasCut = false;
 };
@@ -204,16 +208,17 @@ TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
     }
     ASSERT_FALSE(sent.empty());
 
-    std::set<MSG_TAG> tried;
+    std::map<MSG_TAG, int> earlier;
     for (size_t at = 0; at < sent.size(); ++at) {
         const MSG_TAG type = sent[at].m_type;
-        if (!tried.insert(type).second) continue;
+        const int times = earlier[type]++;
         const nlohmann::json& before = sent[at].m_before;
         const nlohmann::json& after = at + 1 < sent.size() ? sent[at + 1].m_before : end;
         for (const Cut cut : {Cut::BeforeRequest, Cut::AfterSave, Cut::Killed}) {
-            SCOPED_TRACE(fmt::format("request {:#x}, cut {}", static_cast<int>(type), kCuts[static_cast<int>(cut)]));
+            SCOPED_TRACE(fmt::format("request {:#x} after {} of its kind, cut {}", static_cast<int>(type), times,
+                                     kCuts[static_cast<int>(cut)]));
             RoadGame road(GetParam());
-            road.ArmCut(type, cut);
+            road.ArmCut(type, times, cut);
             road.Walk();
             ASSERT_TRUE(road.HasCut());
             road.Reconnect();

@@ -8,16 +8,14 @@
 
 namespace test {
 
-// Every cut (in at most about 100 steps), up to 24 flipped bytes, and each of the first 24 int32 places set to a huge,
+// Every cut, up to 24 flipped bytes, and each of the first 24 int32 places set to a huge,
 // a negative and the lowest count. The first four bytes, the type, stay.
 inline std::vector<std::string> Mangled(const std::string& bytes) {
     constexpr size_t kType = 4;
     std::vector<std::string> mangled;
     if (bytes.size() <= kType) return mangled;
     const size_t body = bytes.size() - kType;
-    for (size_t length = kType; length < bytes.size(); length += std::max<size_t>(1, body / 100)) {
-        mangled.push_back(bytes.substr(0, length));
-    }
+    for (size_t length = kType; length < bytes.size(); ++length) mangled.push_back(bytes.substr(0, length));
     for (size_t at = kType; at < bytes.size(); at += std::max<size_t>(1, body / 24)) {
         std::string flipped = bytes;
         flipped[at] = static_cast<char>(~flipped[at]);

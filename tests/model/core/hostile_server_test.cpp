@@ -6,6 +6,8 @@
 
 #include "base/script_error.h"
 #include "harness/game.h"
+#include "message/chapter.h"
+#include "message/combat.h"
 #include "model/core/message_delegate.h"
 #include "platform/net/message_manager.h"
 #include "server/test_player.h"
@@ -14,15 +16,23 @@
 namespace model {
 namespace {
 
-// What the stand-in sends at a veteran's login: a real example of most pushes.
+// What the stand-in sends at a veteran's login and around a won battle: a real example of most pushes, and of the
+// battle's start and end.
 std::map<int32_t, std::string> Examples() {
     std::map<int32_t, std::string> examples;
-    const test::TestPlayer player(server::Profile::Veteran);
-    for (const base::NetData& payload : player.SentPayloads()) {
-        int32_t type = 0;
-        std::memcpy(&type, payload.Bytes().data(), sizeof type);
-        examples.emplace(type, payload.Bytes());
-    }
+    test::TestPlayer player(server::Profile::Veteran);
+    const auto note = [&] {
+        for (const base::NetData& payload : player.SentPayloads()) {
+            int32_t type = 0;
+            std::memcpy(&type, payload.Bytes().data(), sizeof type);
+            examples.emplace(type, payload.Bytes());
+        }
+    };
+    note();
+    EXPECT_EQ(player.Ask(message::MsgDoChapterChlg{.m_nStageTag = 0x10101}), 0);
+    note();
+    EXPECT_EQ(player.Ask(message::MsgDoCombatEnd{.m_nResult = rules::RESULT_TYPE::WIN, .m_nRounds = 7}), 0);
+    note();
     return examples;
 }
 
