@@ -14,7 +14,6 @@ namespace {
 constexpr int PRIORITY = SCROLL_PRIORITY - 1;
 constexpr int DROP_SLOTS = 3;
 constexpr int UNLIMITED_TRIES = 99;
-constexpr Point AMOUNT_CORNER{90, 8};
 
 const rules::RewardTmpl* RewardIn(const rules::StageTmpl& stage, int slot) {
     return slot <= std::ssize(stage.m_tRewards) ? &stage.m_tRewards[slot - 1] : nullptr;
@@ -95,13 +94,10 @@ void VStageInfo::ShowDrops() {
 
         holder->Add<VSmallIcon>(VSmallIcon::Options{.itemFrame = FindModel<ItemManager>().GetItemIcon(*reward->m_nItem),
                                                     .scale = 1,
+                                                    .count = DropAmountText(*reward->m_nItemValue),
                                                     .clickFunc = [this](int32_t id) { OnViewDrop(id); },
                                                     .id = slot,
                                                     .priority = PRIORITY});
-        const auto amount = holder->Add<Label>(DropAmountText(*reward->m_nItemValue), ThemeText("outlined"));
-        amount->SetFill(kWhite);
-        amount->SetAnchor({1, 0});
-        amount->SetPosition(AMOUNT_CORNER);
     }
 }
 

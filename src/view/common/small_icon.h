@@ -10,6 +10,7 @@ public:
     struct Options {
         Picture itemFrame;
         std::optional<double> scale;
+        std::string count;  // Written in the icon's corner, inside the frame.
         std::function<void(int32_t id)> clickFunc;
         bool isEnable = true;
         int32_t id = 0;
@@ -25,12 +26,14 @@ public:
             m_barhead->SetPicture(options.itemFrame);
             if (options.scale) m_barhead->SetScale(*options.scale);
         }
+        m_labelCount->SetText(options.count);
         m_selectMenu->SetEnabled(options.isEnable);
         m_menuIcon->SetTouchPriority(options.priority);
     }
 
 private:
     OUTLET(Sprite, m_barhead);
+    OUTLET(Label, m_labelCount);
     OUTLET(MenuItem, m_selectMenu);
     OUTLET(Menu, m_menuIcon);
 };

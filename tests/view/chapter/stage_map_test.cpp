@@ -62,6 +62,28 @@ TEST(StageMap, EveryCityHasANamedDotForEachStageAndOpensWithTheAvatarInView) {
     }
 }
 
+// Wherever a map comes to rest, centred on the avatar's stage as far as it scrolls, a plate is wholly on screen or off
+// it.
+TEST(StageMap, AtRestNoNamePlateStandsAcrossTheScreensEdge) {
+    test::OnCampaign game;
+    for (const auto& [key, city] : game.Chapters().m_ChapterTmplMap) {
+        SCOPED_TRACE(city.m_sName);
+        game.Enter({rules::MakeStageTag(key, 1)});
+        const auto& field = game.Named<ScrollView>("m_LayerField");
+        const double width = field.ViewSize().width;
+        for (int rest = 1; rest <= city.StageCount(); ++rest) {
+            const double offset = field.Clamp({width / 2 - Dot(rest).Position().x, 0}).x;
+            for (int stage = 1; stage <= city.StageCount(); ++stage) {
+                const double half = Dot(stage).ChildByTag(3)->Children().front()->ContentSize().width / 2;
+                const double x = offset + Dot(stage).Position().x;
+                for (const double edge : {0.0, width})
+                    EXPECT_FALSE(x - half < edge && edge < x + half)
+                        << "stage " << stage << " with the avatar on " << rest;
+            }
+        }
+    }
+}
+
 TEST(StageMap, ProgressDecidesTheDotsTheStageAndWhetherTheBoardSlidesIn) {
     test::OnCampaign game;
     game.Receive(MsgAckChallengeStarInfo{.m_tStarInfo = {{0x106, {1, 0}}}});

@@ -73,10 +73,29 @@ TEST_F(ResultScreen, TheLevelPanelComesWhenTheBarCrossesAndATapPutsItAway) {
     EXPECT_DOUBLE_EQ(BarShare(), 10.0 / 108);
     m_game.Expect("可上阵三名武将");
     m_game.ExpectNot("武将等级上限");
+    EXPECT_EQ(Member("m_panelLvUp")->ContentSize().height, 330);
     EXPECT_FALSE(m_game.Find("OnClose"));
 
     m_game.Run("tap 480 68 \n step 60");
     EXPECT_TRUE(m_game.Find("OnClose"));
+}
+
+TEST_F(ResultScreen, WithoutANewFeatureTheLevelPanelEndsUnderItsLastRow) {
+    Reach(2, 10);
+    Show(RESULT_TYPE::WIN, {Reward(DROP_TYPE::PLAYER_EXP, 0, 30)});
+    m_game.Step(60);
+    const NodePtr rows = Member("m_nodeLvUp");
+    ASSERT_FALSE(rows->ChildByTag(3)->IsVisible());
+    ASSERT_TRUE(rows->ChildByTag(2)->IsVisible());
+
+    const double lastRow = rows->ChildByTag(2)->Position().y;
+    const double goOn = Member("m_labelGoOn")->Position().y;
+    const NodePtr panel = Member("m_panelLvUp");
+    const double top = panel->Position().y + panel->ContentSize().height / 2;
+    EXPECT_LT(goOn, lastRow - 20);
+    EXPECT_GT(goOn, lastRow - 60);
+    EXPECT_DOUBLE_EQ(goOn - (top - panel->ContentSize().height), 21);
+    EXPECT_DOUBLE_EQ(top, 175);
 }
 
 TEST_F(ResultScreen, ALevelFromAWipeOutOutlastsALossAndIsShownAfterTheNextWin) {

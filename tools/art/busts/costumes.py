@@ -92,7 +92,9 @@ def streamers(role):
 
 
 def clouds():
-    puffs = ((172, 240, 21), (142, 232, 28), (104, 238, 25), (68, 240, 22), (34, 244, 19), (0, 245, 18))
+    # A bust stands at a quarter of the screen's width, so the outermost puff keeps within 155 of its middle: the
+    # dialogue's text box hides all of it.
+    puffs = ((134, 240, 19), (111, 232, 25), (81, 238, 23), (53, 240, 20), (27, 244, 17), (0, 245, 16))
     return mirrored(*(disc(x, y, size, downward(CHALK, "#e6cf9f"), BRONZE, 1.8)
                       + scroll(x, y, size * 0.68, BRONZE, 1.6, 140)
                       for x, y, size in puffs[:-1])) + blossom(*puffs[-1], GOLD)

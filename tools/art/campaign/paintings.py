@@ -14,7 +14,9 @@ class Road:
     """The stops of a map, y down: one for each stage and a last one for the chest. All lie between the top bar and the stage board."""
 
     def __init__(self, stages):
-        self.width = 960 if stages <= 3 else 260 * stages + 240
+        # Stops 298 apart on a map that scrolls: wherever the map comes to rest (at either end, or centred on the avatar's
+        # stage), no stage's name plate or chest stands across the screen's edge.
+        self.width = 960 if stages <= 3 else 298 * stages + 310
         first, last = (230 if stages == 2 else 140), self.width - 170
         self.stops = [(round(first + (last - first) * i / stages), 320 if i % 2 else 345) for i in range(stages + 1)]
 

@@ -1,5 +1,7 @@
 #include "view/combat/result/level_up_panel.h"
 
+#include <algorithm>
+
 #include "model/currency/currency_manager.h"
 #include "model/player/player_manager.h"
 
@@ -7,6 +9,9 @@ namespace view::combat {
 namespace {
 
 enum RowTag { ENERGY_ROW = 1, FRIEND_ROW, FEATURE_ROW, LEVEL_CAP_ROW };
+
+// From the centre of the last row shown to the line that asks for a tap.
+constexpr double GO_ON_BELOW_ROW = 48;
 
 void ShowChange(Node& row, std::optional<double> before, std::optional<double> after) {
     if (before) row.Child<Label>(2).SetNumber(*before);
@@ -67,6 +72,25 @@ void LevelUpPanel::Fill(int32_t level) {
     const rules::LevelRow* row = base::Find(levels.m_rows, level);
     Row(FEATURE_ROW).SetVisible(row && row->desc);
     if (row && row->desc) m_labelNewFunc->SetText(*row->desc);
+    FitToRows();
+}
+
+// The layout leaves room for the new-feature row; without it the panel ends below the last row shown.
+void LevelUpPanel::FitToRows() {
+    if (Row(FEATURE_ROW).IsVisible()) return;
+    double lowest = Row(ENERGY_ROW).Position().y;
+    for (const int tag : {FRIEND_ROW, LEVEL_CAP_ROW})
+        if (Row(tag).IsVisible()) lowest = std::min(lowest, Row(tag).Position().y);
+
+    NineSlice& panel = *m_panelLvUp;
+    const Size size = panel.ContentSize();
+    const double top = panel.Position().y + size.height / 2;
+    const double margin = m_labelGoOn->Position().y - (top - size.height);
+    const double goOn = lowest - GO_ON_BELOW_ROW;
+    const double bottom = goOn - margin;
+    m_labelGoOn->SetY(goOn);
+    panel.SetContentSize({size.width, top - bottom});
+    panel.SetY((top + bottom) / 2);
 }
 
 Node& LevelUpPanel::Row(int tag) const {

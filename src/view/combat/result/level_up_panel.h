@@ -17,6 +17,7 @@ public:
 
 private:
     void Fill(int32_t level);
+    void FitToRows();
     Node& Row(int tag) const;
 
     LayoutOwner& m_screen;
@@ -26,6 +27,8 @@ private:
     Outlet<Layer> m_layerLvUp{m_screen, "m_layerLvUp"};
     Outlet<Label> m_labelNewLv{m_screen, "m_labelNewLv"};
     Outlet<Label> m_labelNewFunc{m_screen, "m_labelNewFunc"};
+    Outlet<NineSlice> m_panelLvUp{m_screen, "m_panelLvUp"};
+    Outlet<Label> m_labelGoOn{m_screen, "m_labelGoOn"};
 };
 
 }  // namespace view::combat
