@@ -7,6 +7,7 @@
 #include "model/core/sync_timer.h"
 #include "platform/engine.h"
 #include "platform/net/network.h"
+#include "view/common/feature_table.h"
 #include "view/core/view_manager.h"
 
 namespace app {
@@ -49,6 +50,7 @@ private:
     model::SyncTimer m_serverClock;
     model::Registry m_registry;
     std::optional<view::SoundManager> m_music;
+    view::FeatureTable m_features;
     std::optional<view::ViewManager> m_views;
     std::function<void(const std::string&)> m_onScriptError;
     base::ScriptErrorHandler m_errorHandler;

@@ -1,26 +1,13 @@
 #include "view/chapter/chapter_view.h"
 
 #include "model/chapter/chapter_manager.h"
-#include "model/guide/guide_manager.h"
 #include "view/chapter/city_select.h"
 #include "view/chapter/stage_board.h"
 #include "view/chapter/stage_map.h"
+#include "view/common/feature_table.h"
 
 namespace view::chapter {
 namespace {
-
-struct Destination {
-    std::optional<MGR_TAG> m_system;
-    NOTIFY_TAG m_openType;
-};
-
-// By button tag.
-const std::map<int, Destination> DESTINATIONS{
-    {3, {std::nullopt, NOTIFY_TAG::MALL_MALL_OPEN}},
-    {4, {MGR_TAG::LINEUP, NOTIFY_TAG::LINEUP_MAINVIEW_OPEN}},
-    {5, {MGR_TAG::RANGER, NOTIFY_TAG::RANGER_LISTVIEW_OPEN}},
-    {7, {MGR_TAG::EQUIPMENT, NOTIFY_TAG::SMITHY_MAIN_OPEN}},
-};
 
 const rules::CityTmpl& CityToShow(std::optional<int32_t> stageTag) {
     const auto& chapters = FindModel<ChapterManager>();
@@ -44,14 +31,13 @@ NodePtr VChapter::create() {
     if (params.Count() > 0) m_returnParams = {params.At(1), params.At(2)};
 
     On("OnSelect", [this] { OnSelect(); });
-    On("OnBtnBottomClick", [this](int tag) { OnBtnBottomClick(tag); });
+    BindEntries(*this, NAME, [this] { return m_returnParams; });
     NodePtr root = LoadLayout("ccb/chapter/chapter.ccbi");
     m_LayerStageInfo->SetTouchEnabled(false);
 
     UpdateInfo(params.FindInt(1), params.Bool(3));
-    m_menu.UpdateRedDots();
+    ShowRedDots(*this, *this, NAME);
     Listen(NOTIFY_TAG::CHAPTER_UPDATE_VCHAPTER, [this] { UpdateInfo(curNotifyParam().FindInt(1), false); });
-    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { m_menu.UpdateRedDots(); });
 
     // Ahead of the stage board, which takes every touch while it is shown.
     for (const char* menu : {"m_collapseMenu", "m_menuList", "m_selectMenu", "m_buyMenu", "m_titleMenu"}) {
@@ -78,16 +64,6 @@ void VChapter::UpdateInfo(std::optional<int32_t> stageTag, bool opensSelect) {
 void VChapter::OnSelect() {
     const rules::CityTmpl& city = CityToShow(rules::MakeStageTag(nCityKey, 1));
     VChapterSelect::Open(city.m_nType, city.m_nID);
-}
-
-void VChapter::OnBtnBottomClick(int tag) {
-    const Destination* destination = base::Find(DESTINATIONS, tag);
-    if (!destination) return;
-    if (destination->m_system && !FindModel<GuideManager>().IsSystemOpen(*destination->m_system)) {
-        return PopError(GetDesc("该系统尚未开启，敬请期待"));
-    }
-    Views().AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, m_returnParams);
-    AddNotification(destination->m_openType);
 }
 
 }  // namespace view::chapter

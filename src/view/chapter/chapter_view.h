@@ -25,8 +25,6 @@ public:
     std::shared_ptr<VField> m_FiedlCtrl;
 
 private:
-    void OnBtnBottomClick(int tag);
-
     // The first two open parameters; a switch of city in place leaves them as they were.
     Params m_returnParams;
     FoldingMenu m_menu{*this};

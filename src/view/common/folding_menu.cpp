@@ -4,13 +4,10 @@
 #include "model/upgrade/upgrade_manager.h"
 
 namespace view {
-namespace {
 
-bool ListHasNews() {
+bool FoldingMenu::HasNews() {
     return FindModel<LineupManager>().GetIsRedDot() || FindModel<UpgradeManager>().HasRangerNews();
 }
-
-}  // namespace
 
 FoldingMenu::FoldingMenu(LayoutOwner& screen) : m_screen(screen) {
     screen.On("OnExpansion", [this] { Open(); });
@@ -34,15 +31,7 @@ void FoldingMenu::OnClosed() {
     m_btCollapse->SetVisible(false);
     m_btnExpansion->SetVisible(true);
     m_menuList->SetVisible(false);
-    m_expdot->SetVisible(ListHasNews());
-}
-
-void FoldingMenu::UpdateRedDots() {
-    m_lineup->SetVisible(FindModel<LineupManager>().GetIsRedDot());
-    auto& upgrades = FindModel<UpgradeManager>();
-    upgrades.RefreshRangerList();
-    m_ranger->SetVisible(upgrades.HasRangerNews());
-    m_expdot->SetVisible(ListHasNews());
+    m_expdot->SetVisible(HasNews());
 }
 
 }  // namespace view

@@ -1,5 +1,5 @@
 // The button list that unrolls from a corner of the main screen and of the campaign screen. Its lineup and ranger
-// buttons carry red dots, and so does the fold while either of them has news.
+// buttons carry red dots, and so does the fold while either of them has news; the dots are rows of the red-dot table.
 #pragma once
 
 #include "view/core/prelude.h"
@@ -16,7 +16,8 @@ public:
 
     // Unrolls the list.
     void Open();
-    void UpdateRedDots();
+    // Whether the lineup or the rangers have news, as the ranger list was last refreshed.
+    static bool HasNews();
 
 private:
     void OnOpened();
@@ -26,8 +27,6 @@ private:
     Outlet<Node> m_menuList{m_screen, "m_menuList"};
     Outlet<Node> m_btnExpansion{m_screen, "m_btnExpansion"};
     Outlet<Node> m_btCollapse{m_screen, "m_btCollapse"};
-    Outlet<Node> m_lineup{m_screen, "m_lineup"};
-    Outlet<Node> m_ranger{m_screen, "m_ranger"};
     Outlet<Node> m_expdot{m_screen, "m_expdot"};
 };
 

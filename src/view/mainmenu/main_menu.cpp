@@ -8,36 +8,14 @@
 #include "model/vip/vip_manager.h"
 #include "view/common/currency_bar.h"
 #include "view/common/excerpt.h"
+#include "view/common/feature_table.h"
 #include "view/mainmenu/main_node.h"
-#include "view/mainmenu/ways_out.h"
 #include "view/playerview/player_view_main.h"
 #include "view/ranger/ranger_looks.h"
 #include "view/talk/talk_view.h"
 
 namespace view::mainmenu {
 namespace {
-
-void OnBtnBottomClick(int tag) {
-    using enum NOTIFY_TAG;
-    switch (tag) {
-        case 1: return LeaveFor(PLAYER_MAINMENU_SETUP);
-        case 2: return ToastNotOpen();  // friends
-        case 3: return LeaveFor(MALL_MALL_OPEN);
-        case 4: return LeaveIfOpen(MGR_TAG::LINEUP, LINEUP_MAINVIEW_OPEN);
-        case 5: return LeaveIfOpen(MGR_TAG::RANGER, RANGER_LISTVIEW_OPEN);
-        case 6: return LeaveFor(BACKPACK_OPEN);
-        case 7: return LeaveIfOpen(MGR_TAG::EQUIPMENT, SMITHY_MAIN_OPEN);
-    }
-}
-
-void OnBtnTopClick(int tag) {
-    using enum NOTIFY_TAG;
-    switch (tag) {
-        case 1: return LeaveFor(ACHIEVEMENT_OPEN);
-        case 2: return LeaveFor(ACTIVITY_MAINVIEW_OPEN);
-        case 3: return LeaveFor(MAIL_MAIN_OPEN);
-    }
-}
 
 void OnOpenViewSelf() {
     playerview::VPlayerViewMain::Open(FindModel<PlayerManager>().Info().m_nPlyID, {NOTIFY_TAG::PLAYER_MAINMENU_OPEN});
@@ -62,19 +40,16 @@ NodePtr VMainMenu::create() {
 
     UpdateInfo();
     OnUpdateBtnState();
-    m_menu.UpdateRedDots();
+    ShowRedDots(*this, *this, NAME);
     Listen(NOTIFY_TAG::PLAYER_MAINMENU_UPDATE, [this] { UpdateInfo(); });
     Listen(NOTIFY_TAG::CURRENCY_UPDATE, [this] { OnUpdateLabel(); });
     Listen(NOTIFY_TAG::PLAYERPARAM_UPDATE, [this] { OnUpdateBtnState(); });
-    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { m_menu.UpdateRedDots(); });
     Listen(NOTIFY_TAG::MAIL_MAIN_TALK, [this] { ShowTalk(curNotifyParam().FindInt(1) == 0); });
     return root;
 }
 
 void VMainMenu::BindButtons() {
-    On("OnBtnBottomClick", OnBtnBottomClick);
-    On("OnBtnTopClick", OnBtnTopClick);
-    On("OnBattle", [] { LeaveFor(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP); });
+    BindEntries(*this, NAME);
     On("OnOpenViewSelf", OnOpenViewSelf);
     On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
 }

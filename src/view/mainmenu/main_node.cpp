@@ -1,13 +1,13 @@
 #include "view/mainmenu/main_node.h"
 
-#include "model/guide/guide_manager.h"
-#include "model/upgrade/upgrade_manager.h"
-#include "view/mainmenu/buildings.h"
+#include "view/common/feature_table.h"
 #include "view/ranger/ranger_looks.h"
 
 namespace view::mainmenu {
 namespace {
 
+// The tags of the building sprites. Where two overlap, the lower one takes the touch.
+constexpr int kBuildingCount = 6;
 constexpr int kBadgeTag = 1;
 constexpr double kPressedScale = 1.1;
 constexpr double kTapSlack = 10;
@@ -41,13 +41,12 @@ VMainNode::VMainNode() {
     HearTouches();
     StartFigures();
     DrawLocks();
-    UpdateDrawDot();
-    Listen(NOTIFY_TAG::MAIL_MAIN_REDDOT, [this] { UpdateDrawDot(); });
+    ShowRedDots(*this, *this, NAME);
 }
 
-void VMainNode::UpdateDrawDot() {
-    if (FindModel<GuideManager>().IsSystemOpen(MGR_TAG::DRAWRANGER))
-        m_drawranger->SetVisible(FindModel<UpgradeManager>().GetDrawIsRedDot());
+// Null for a building that the table lacks, which opens nothing.
+const FeatureEntry* VMainNode::EntryOf(int building) {
+    return Features().Find(NAME, "", building);
 }
 
 void VMainNode::StartFigures() {
@@ -68,8 +67,9 @@ void VMainNode::StartFigures() {
 
 void VMainNode::DrawLocks() {
     LoadSheet("view/mainmenu/mainmenu.plist");
-    for (int tag = 1; tag <= BUILDING_COUNT; ++tag) {
-        const auto lock = LockOf(Building(tag));
+    for (int tag = 1; tag <= kBuildingCount; ++tag) {
+        const FeatureEntry* entry = EntryOf(tag);
+        const auto lock = entry ? LockOf(*entry) : std::nullopt;
         if (!lock) continue;
         Sprite& building = m_BuildingLayer->Child<Sprite>(tag);
         building.SetPicture(fmt::format("view/mainmenu/building_{}_not.png", tag));
@@ -93,7 +93,7 @@ void VMainNode::HearTouches() {
 }
 
 SpritePtr VMainNode::BuildingAt(Point world) const {
-    for (int tag = 1; tag <= BUILDING_COUNT; ++tag) {
+    for (int tag = 1; tag <= kBuildingCount; ++tag) {
         SpritePtr building = m_BuildingLayer->ChildByTag<Sprite>(tag);
         if (building && building->IsOpaqueAt(world)) return building;
     }
@@ -110,7 +110,8 @@ void VMainNode::OnTouchEnded(const Touch& touch) {
     const SpritePtr building = m_curSelected;
     Select(nullptr);
     const bool wasDrag = std::abs(touch.position.x - touch.start.x) > kTapSlack;
-    if (building && !wasDrag) OpenBuilding(Building(building->Tag()));
+    if (!building || wasDrag) return;
+    if (const FeatureEntry* entry = EntryOf(building->Tag())) OpenEntry(*entry);
 }
 
 }  // namespace view::mainmenu

@@ -3,10 +3,16 @@
 
 #include "view/core/widget.h"
 
+namespace view {
+struct FeatureEntry;
+}
+
 namespace view::mainmenu {
 
 class VMainNode : public Widget {
 public:
+    // Its buildings and dots go by this name in the feature tables.
+    static constexpr std::string_view NAME = "VMainNode";
     static constexpr Size SIZE{1532, 640};
 
     VMainNode();
@@ -14,7 +20,7 @@ public:
 private:
     void StartFigures();
     void DrawLocks();
-    void UpdateDrawDot();
+    static const FeatureEntry* EntryOf(int building);
 
     void HearTouches();
     SpritePtr BuildingAt(Point world) const;
@@ -24,7 +30,6 @@ private:
     SpritePtr m_curSelected;
 
     OUTLET(Layer, m_BuildingLayer);
-    OUTLET(Node, m_drawranger);
     OUTLET(Node, m_people1);
     OUTLET(Node, m_people2);
     OUTLET(Node, m_people3);

@@ -1,0 +1,213 @@
+// The client's side of every feature: its manager, the popups that its manager opens, its screens, the ways into them
+// from other screens and the red dots that it lights there. A new feature adds its rows here.
+#include "app/tables.h"
+
+#include "message/arena.h"
+#include "model/buff/buff_manager.h"
+#include "model/chapter/chapter_manager.h"
+#include "model/combat/combat_manager.h"
+#include "model/connect/connect_manager.h"
+#include "model/connect/login_manager.h"
+#include "model/core/config_manager.h"
+#include "model/currency/currency_manager.h"
+#include "model/currency/energy_manager.h"
+#include "model/gift/gift_manager.h"
+#include "model/guide/guide_manager.h"
+#include "model/item/equipment_manager.h"
+#include "model/item/item_ctrl_manager.h"
+#include "model/item/item_manager.h"
+#include "model/item/treasure_manager.h"
+#include "model/kungfu/kungfu_manager.h"
+#include "model/lineup/lineup_manager.h"
+#include "model/player/player_manager.h"
+#include "model/player/player_param_manager.h"
+#include "model/playerctrl/player_ctrl_manager.h"
+#include "model/ranger/ranger_manager.h"
+#include "model/scenario/scenario_manager.h"
+#include "model/setup/setup_manager.h"
+#include "model/talk/talk_manager.h"
+#include "model/upgrade/upgrade_manager.h"
+#include "model/vip/vip_manager.h"
+#include "view/backpack/backpack_main.h"
+#include "view/chapter/chapter_view.h"
+#include "view/combat/combat_player.h"
+#include "view/combat/combat_screen.h"
+#include "view/combat/result/result_screen.h"
+#include "view/common/feature_table.h"
+#include "view/common/folding_menu.h"
+#include "view/core/scene_presenter.h"
+#include "view/core/view_manager.h"
+#include "view/lineup/lineup_main.h"
+#include "view/login/login_main_view.h"
+#include "view/login/test_login.h"
+#include "view/mainmenu/main_menu.h"
+#include "view/mainmenu/main_node.h"
+#include "view/raids/raids_main.h"
+#include "view/ranger/ranger_list.h"
+#include "view/ranger/viewranger/detail_info.h"
+#include "view/scenario/scenario_view.h"
+#include "view/setup/setup_view.h"
+#include "view/upgrade/upgrade_popups.h"
+
+namespace app {
+
+namespace {
+
+using namespace view;
+using enum NOTIFY_TAG;
+
+template <typename Manager>
+void Create(model::Registry& registry) {
+    registry.UpdateModel(std::make_unique<Manager>());
+}
+
+constexpr std::string_view kMainMenu = mainmenu::VMainMenu::NAME;
+constexpr std::string_view kTown = mainmenu::VMainNode::NAME;
+constexpr std::string_view kCampaign = chapter::VChapter::NAME;
+
+std::optional<Params> AskForOpponents() {
+    model::SendMsg(message::MsgDoInfoEnemy{});
+    return Params{};
+}
+
+// Stage 1 of the first activity city, with its stage board and the city selection; or a toast when none is open.
+std::optional<Params> FirstActivityCity() {
+    const auto cities = model::FindModel<model::ChapterManager>().GetOpenCities(rules::CITY_TYPE::ACTIVITY);
+    if (cities.empty()) {
+        PopError(common::GetDesc("没有可挑战的活动关卡 敬请期待"));
+        return std::nullopt;
+    }
+    const bool showsStageBoard = true;
+    const bool opensCitySelection = true;
+    return Params{rules::MakeStageTag(rules::CITY_TYPE::ACTIVITY, cities.front()->m_nID, 1), showsStageBoard,
+                  opensCitySelection};
+}
+
+bool LineupHasRoom() {
+    return model::FindModel<model::LineupManager>().GetIsRedDot();
+}
+
+bool RangersHaveNews() {
+    auto& upgrades = model::FindModel<model::UpgradeManager>();
+    upgrades.RefreshRangerList();
+    return upgrades.HasRangerNews();
+}
+
+std::optional<bool> FreeDrawDue() {
+    if (!model::FindModel<model::GuideManager>().IsSystemOpen(MGR_TAG::DRAWRANGER)) return std::nullopt;
+    return model::FindModel<model::UpgradeManager>().GetDrawIsRedDot();
+}
+
+}  // namespace
+
+// A constructor may read the managers above it, and none below.
+void CreateManagers(model::Registry& registry) {
+    using namespace model;
+    Create<ConfigManager>(registry);
+    Create<ConnectManager>(registry);
+    Create<LoginManager>(registry);
+    Create<PlayerManager>(registry);
+    Create<PlayerParamManager>(registry);
+    Create<CombatManager>(registry);
+    Create<ChapterManager>(registry);
+    Create<ScenarioManager>(registry);
+    Create<RangerManager>(registry);
+    Create<LineupManager>(registry);
+    Create<ItemManager>(registry);
+    Create<EquipmentManager>(registry);
+    Create<ItemCtrlManager>(registry);
+    Create<TreasureManager>(registry);
+    Create<CurrencyManager>(registry);
+    Create<KungfuManager>(registry);
+    Create<GuideManager>(registry);
+    Create<UpgradeManager>(registry);
+    Create<VipManager>(registry);
+    Create<TalkManager>(registry);
+    Create<SetupManager>(registry);
+    Create<PlayerCtrlManager>(registry);
+    Create<EnergyManager>(registry);
+    Create<GiftManager>(registry);
+    Create<BuffManager>(registry);
+}
+
+void PlugPresenters(model::Registry& registry) {
+    registry.Plug<model::Presenter>(std::make_shared<view::ScenePresenter>());
+    registry.Plug<model::LoginPresenter>(std::make_shared<view::login::CurrentLoginScreen>());
+    registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
+    registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
+    registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
+}
+
+// In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
+void BindScreens(view::ViewManager& views) {
+    views.SetView(ClassOf<login::VLogin>(), ACCOUNT_VLOGIN_OPEN);
+    views.SetView(ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN);
+    views.SetView(ClassOf<combat::VCombat>(), VCOMBAT_OPEN);
+    views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
+    views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
+    views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
+    views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
+    views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
+    views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
+    views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
+    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+}
+
+// The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
+// a screen sets its dots.
+void ListFeatures(view::FeatureTable& features) {
+    const GuideLock lineup{MGR_TAG::LINEUP};
+    const GuideLock rangers{MGR_TAG::RANGER};
+    const GuideLock smithy{MGR_TAG::EQUIPMENT};
+
+    const std::string_view bottom = "OnBtnBottomClick";
+    const std::string_view top = "OnBtnTopClick";
+    features.Add({.m_place = {kMainMenu, bottom, 1}, .m_openType = PLAYER_MAINMENU_SETUP});
+    features.Add({.m_place = {kMainMenu, bottom, 2}, .m_lock = NeverOpen{}, .m_openType = FRIEND_MAINVIEW_OPEN});
+    features.Add({.m_place = {kMainMenu, bottom, 3}, .m_openType = MALL_MALL_OPEN});
+    features.Add({.m_place = {kMainMenu, bottom, 4}, .m_lock = lineup, .m_openType = LINEUP_MAINVIEW_OPEN});
+    features.Add({.m_place = {kMainMenu, bottom, 5}, .m_lock = rangers, .m_openType = RANGER_LISTVIEW_OPEN});
+    features.Add({.m_place = {kMainMenu, bottom, 6}, .m_openType = BACKPACK_OPEN});
+    features.Add({.m_place = {kMainMenu, bottom, 7}, .m_lock = smithy, .m_openType = SMITHY_MAIN_OPEN});
+    features.Add({.m_place = {kMainMenu, top, 1}, .m_openType = ACHIEVEMENT_OPEN});
+    features.Add({.m_place = {kMainMenu, top, 2}, .m_openType = ACTIVITY_MAINVIEW_OPEN});
+    features.Add({.m_place = {kMainMenu, top, 3}, .m_openType = MAIL_MAIN_OPEN});
+    features.Add({.m_place = {kMainMenu, "OnBattle", std::nullopt}, .m_openType = VCHAPTER_OPEN_WORLDMAP});
+
+    // By the tag of the building's sprite.
+    features.Add(
+        {.m_place = {kTown, "", 1}, .m_lock = GuideLock{MGR_TAG::DRAWRANGER}, .m_openType = DRAWRANGER_MAINVIEW_OPEN});
+    features.Add({.m_place = {kTown, "", 2}, .m_lock = LevelLock{20}, .m_openType = VIEW_VACTIVITYPOINTSMAIN});
+    features.Add({.m_place = {kTown, "", 3},
+                  .m_lock = GuideLock{MGR_TAG::ARENA},
+                  .m_openType = ARENA_MAINVIEW_OPEN,
+                  .m_prepare = AskForOpponents});
+    features.Add({.m_place = {kTown, "", 4},
+                  .m_lock = LevelLock{15},
+                  .m_openType = VCHAPTER_OPEN_WORLDMAP,
+                  .m_prepare = FirstActivityCity});
+    features.Add({.m_place = {kTown, "", 5}, .m_lock = NeverOpen{}, .m_openType = TREASURE_OPEN});
+    features.Add({.m_place = {kTown, "", 6}, .m_lock = NeverOpen{}, .m_openType = EXPEDITION_OPEN});
+
+    // Back to the city on show, with the parameters that the campaign screen was opened with.
+    for (const auto& [tag, lock, openType] : {std::tuple<int, EntryLock, NOTIFY_TAG>{3, {}, MALL_MALL_OPEN},
+                                              {4, lineup, LINEUP_MAINVIEW_OPEN},
+                                              {5, rangers, RANGER_LISTVIEW_OPEN},
+                                              {7, smithy, SMITHY_MAIN_OPEN}}) {
+        features.Add({.m_place = {kCampaign, bottom, tag},
+                      .m_lock = lock,
+                      .m_returnTo = VCHAPTER_OPEN_WORLDMAP,
+                      .m_openType = openType});
+    }
+
+    // The folding menu's dots; the fold's own takes the ranger list as the row before it left it.
+    for (std::string_view screen : {kMainMenu, kCampaign}) {
+        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_lineup", .m_shows = LineupHasRoom});
+        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_ranger", .m_shows = RangersHaveNews});
+        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_expdot", .m_shows = FoldingMenu::HasNews});
+    }
+    features.Add(RedDot{.m_owner = kTown, .m_outlet = "m_drawranger", .m_shows = FreeDrawDue});
+}
+
+}  // namespace app
