@@ -188,20 +188,21 @@ TEST_F(WorldTest, AFailedChangeOrACutSaveLosesNothingConfirmed) {
     Enter(LIU);
     Enter(GUAN);
     Edit(LIU, [](Player& self) { self.Get<Post>().Send(GUAN, "已达"); });
-    m_world->TakeTouched();
     const auto confirmed = base::ReadFile(WorldFile());
     const auto expectConfirmed = [&](const std::string& why) {
         EXPECT_EQ(base::ReadFile(WorldFile()), confirmed) << why;
-        ASSERT_EQ(InTransit().m_waiting.at(GUAN).size(), 1u) << why;
+        ASSERT_EQ(InTransit().m_waiting.size(), 1u) << why;
+        EXPECT_EQ(InTransit().m_waiting.at(GUAN).size(), 1u) << why;
         EXPECT_TRUE(m_world->TakeTouched().empty()) << why;
     };
 
     EXPECT_THROW(Edit(LIU,
                       [](Player& self) {
-                          self.Get<Post>().Send(GUAN, "撤回");
+                          self.Get<Post>().Send(LIU, "撤回");
                           Refuse(BAD_REQUEST);
                       }),
                  Refusal);
+    EXPECT_THAT(m_world->TakeTouched(), ElementsAre(GUAN));  // the letter that went stays marked
     expectConfirmed("refused");
 
     // A directory where a save writes its text first makes that save fail, as a full disk would.
@@ -209,7 +210,7 @@ TEST_F(WorldTest, AFailedChangeOrACutSaveLosesNothingConfirmed) {
     for (const std::filesystem::path& blocked : {WorldFile(), liuFile}) {
         std::filesystem::create_directories(TemporaryOf(blocked));
         EXPECT_ANY_THROW(Edit(LIU, [](Player& self) {
-            self.Get<Post>().Send(GUAN, "半途");
+            self.Get<Post>().Send(LIU, "半途");
             self.Get<Legion>().AddExp(1);
         })) << blocked;
         expectConfirmed(blocked.filename().string());

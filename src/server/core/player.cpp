@@ -124,6 +124,7 @@ void Player::Commit() {
         m_world.Revert(std::move(worldBefore));
         throw;
     }
+    m_world.Confirm();
 }
 
 Payloads Player::Transact(const std::function<void()>& change) {

@@ -43,7 +43,7 @@ void World::Revert(std::string previous) {
 }
 
 void World::Restore() {
-    m_touched.clear();
+    m_pending.clear();
     Archive::Read(m_saved, [this](Archive& save) { Visit(save); });
 }
 

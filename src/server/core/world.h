@@ -44,15 +44,18 @@ public:
 
     // Marks a player whose features should look at the world again, such as one to whom a letter was delivered.
     // The game server catches up each marked player who is online; one who is not finds it at the next login.
-    void Touch(int64_t playerId) { m_touched.insert(playerId); }
+    void Touch(int64_t playerId) { m_pending.insert(playerId); }
+    // The marks of the changes that were confirmed since the last call.
     std::set<int64_t> TakeTouched() { return std::exchange(m_touched, {}); }
+    // Confirms the marks made since the last restore, once their change is saved everywhere.
+    void Confirm() { m_touched.merge(m_pending); }
 
     // Saves the world atomically when it has changed since the last save, and gives the save before. Raises a script
     // error when it cannot.
     std::string Save();
     // Takes back the save that `Save` gave, for a change that failed after it; `Restore` then returns to it.
     void Revert(std::string previous);
-    // Returns every section to the last save, and forgets the marks made since.
+    // Returns every section to the last save, and forgets the marks that are not confirmed.
     void Restore();
 
     std::filesystem::path SaveFile() const { return m_options.m_data / "world.json"; }
@@ -71,6 +74,7 @@ private:
     std::map<uintptr_t, std::shared_ptr<const void>> m_tables;
     std::vector<Entry> m_sections;
     int64_t m_lastId = 0;
+    std::set<int64_t> m_pending;
     std::set<int64_t> m_touched;
     std::string m_saved;  // the file's text, to which a failed request returns
 };
