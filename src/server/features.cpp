@@ -33,6 +33,7 @@
 #include "server/features/player_setup.h"
 #include "server/features/rangers.h"
 #include "server/features/rewards.h"
+#include "server/features/roster.h"
 #include "server/features/skills.h"
 #include "server/features/stages.h"
 #include "server/features/wallet.h"
@@ -71,6 +72,16 @@ FeatureTable GameFeatures() {
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
+
+        // What others see of the player, once all else is settled. It pushes nothing.
+        Row<RosterEntry>("roster"),
+    };
+}
+
+// The parts of the world that players share, in the order of its save.
+SectionTable GameSections() {
+    return {
+        SectionOf<Roster>("roster"),
     };
 }
 

@@ -23,6 +23,9 @@ public:
     virtual void CatchUp() {}
     // The login pushes. What `Create` and `CatchUp` pushed on the way there is dropped.
     virtual void PushLogin() {}
+    // Runs after every change that is to be saved, also at creation, before the saves: for what the world shows of
+    // the player. A refusal here refuses the change.
+    virtual void Settle() {}
 
 protected:
     // Serves the handler's request type. It returns its reply, or nothing for a bare success. For constructors.
@@ -63,6 +66,15 @@ protected:
 
     // `Table(rules::LoadRangerTemplates)`: read once, shared by all players.
     const auto& Table(auto* load) const { return m_player.GetWorld().Table(load); }
+
+    // A section of the world that all players share, such as `Shared<Roster>()`. What a request changes there is
+    // saved with the player, and undone with the player's state on a refusal.
+    template <typename Part>
+    Part& Shared() const {
+        return m_player.GetWorld().template Shared<Part>();
+    }
+    // After a change in the world that concerns another player, so that they look at it again if they are online.
+    void Touch(int64_t playerId) const { m_player.GetWorld().Touch(playerId); }
 
     int64_t PlayerId() const { return m_player.Id(); }
     int64_t Now() const { return m_player.GetWorld().Now(); }

@@ -45,6 +45,7 @@ public:
     void EditPlayers(std::function<void(Player&)> edit) {
         asio::post(m_io, [this, edit = std::move(edit)] {
             for (Client& client : m_clients) client.Send(client.m_session.Edit(edit));
+            CatchUpTouched();
         });
     }
 
@@ -89,6 +90,17 @@ private:
         const int64_t now = m_lobby.Now();
         if (std::exchange(m_caughtUpTo, now) == now) return;
         for (Client& client : m_clients) base::Protected([&] { client.Send(client.m_session.Edit([](Player&) {})); });
+        CatchUpTouched();
+    }
+
+    // A letter or an application delivered to a player who is online reaches them at once. Whom these catch-ups
+    // touch in turn waits for the next call.
+    void CatchUpTouched() {
+        const std::set<int64_t> touched = m_lobby.TakeTouched();
+        for (Client& client : m_clients) {
+            if (!touched.contains(client.m_session.PlayerId())) continue;
+            base::Protected([&] { client.Send(client.m_session.Edit([](Player&) {})); });
+        }
     }
 
     void CatchUpEverySecond() {
@@ -102,8 +114,12 @@ private:
     void Admit(tcp::socket socket) {
         const auto client = m_clients.insert(
             m_clients.end(), Client{std::make_shared<base::FrameSocket>(std::move(socket)), Session(m_lobby)});
-        client->m_socket->Start([client](base::NetData request) { client->Send(client->m_session.Serve(request)); },
-                                [this, client] { m_clients.erase(client); });
+        client->m_socket->Start(
+            [this, client](base::NetData request) {
+                client->Send(client->m_session.Serve(request));
+                CatchUpTouched();
+            },
+            [this, client] { m_clients.erase(client); });
     }
 
     Lobby m_lobby;

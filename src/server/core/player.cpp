@@ -32,8 +32,13 @@ base::NetData ReplyToFailure(MSG_TAG type) {
 Player::Player(World& world, const FeatureTable& table, int64_t id)
     : m_world(world), m_id(id), m_file(world.Options().m_data / "players" / fmt::format("{}.json", id)) {
     for (const FeatureRow& row : table) m_features.push_back({row, row.m_make(*this)});
-    for (Feature* unsaved : Load()) unsaved->Create(m_world.Options().m_profile);
-    Save();
+    try {
+        for (Feature* unsaved : Load()) unsaved->Create(m_world.Options().m_profile);
+        Commit();
+    } catch (...) {
+        m_world.Restore();
+        throw;
+    }
 }
 
 Player::~Player() = default;
@@ -109,14 +114,28 @@ void Player::Save() {
     m_saved = std::move(text);
 }
 
+// Two files, one change: when the player's save fails, the world's goes back too.
+void Player::Commit() {
+    for (const Entry& entry : m_features) entry.m_feature->Settle();
+    std::string worldBefore = m_world.Save();
+    try {
+        Save();
+    } catch (...) {
+        m_world.Revert(std::move(worldBefore));
+        throw;
+    }
+    m_world.Confirm();
+}
+
 Payloads Player::Transact(const std::function<void()>& change) {
     m_beforeReply.clear();
     m_afterReply.clear();
     try {
         for (const Entry& entry : m_features) entry.m_feature->CatchUp();
         change();
-        Save();
+        Commit();
     } catch (...) {
+        m_world.Restore();
         Archive::Read(m_saved, [this](Archive& save) { VisitFeatures(save); });
         throw;
     }

@@ -55,6 +55,7 @@ private:
     void VisitFeatures(Archive& save);
     std::vector<Feature*> Load();
     void Save();
+    void Commit();
     Payloads Transact(const std::function<void()>& change);
 
     World& m_world;

@@ -16,6 +16,8 @@ public:
 
     std::shared_ptr<Player> Enter(int64_t accountId, const std::string& ticket);
     int64_t Now() const { return m_world.Now(); }
+    // The players whom a change of the world concerns, since the last call.
+    std::set<int64_t> TakeTouched() { return m_world.TakeTouched(); }
 
 private:
     World m_world;
@@ -30,6 +32,8 @@ public:
     // Never throws: whatever goes wrong becomes a refusal under the request's type.
     Payloads Serve(base::NetData& request);
     Payloads Edit(const std::function<void(Player&)>& edit);
+    // 0 before the login.
+    int64_t PlayerId() const { return m_player ? m_player->Id() : 0; }
 
 private:
     Payloads Dispatch(message::MSG_TAG type, base::NetData& request);
