@@ -50,11 +50,12 @@ void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
 
 void VChapterBox::Open(int32_t cityKey, int preStar) {
     const auto popup = std::make_shared<VChapterBox>(cityKey, preStar);
-    CurScene().RemoveChildByTag(TAG);
+    ClosePopup(NAME);
     CurScene().AddChild(popup);
 }
 
 VChapterBox::VChapterBox(int32_t cityKey, int preStar) : GreyPopup(TAG), m_nCityKey(cityKey) {
+    SetName(std::string(NAME));
     On("OnNext", [this] { OnNext(); });
     AddLayout("ccb/chapter/chapterbox.ccbi");
     UpdateInfo(preStar);

@@ -118,12 +118,14 @@ void VGoldconinsufficient::Open() {
 
 void VWaiting::StartWaiting() {
     base::Log("start waiting time:{}", DeviceTime());
-    ShowOnTop(std::make_shared<Spinner>(), TAG);
+    const auto spinner = std::make_shared<Spinner>();
+    spinner->SetName(std::string(NAME));
+    ShowOnTop(spinner, TAG);
 }
 
 void VWaiting::StopWaiting() {
     base::Log("stop waiting time:{}", DeviceTime());
-    CurScene().RemoveChildByTag(TAG);
+    ClosePopup(NAME);
 }
 
 }  // namespace view

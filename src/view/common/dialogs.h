@@ -28,6 +28,7 @@ void Open();
 
 // Blocks touches at once and shows after half a second. Spinners are not counted: each stop removes the earliest.
 namespace VWaiting {
+inline constexpr std::string_view NAME = "VWaiting";
 inline constexpr int TAG = 8080;
 void StartWaiting();
 void StopWaiting();

@@ -130,7 +130,10 @@ void Open(const Options& options) {
         return;
     }
     const rules::ItemTmpl* tmpl = options.item ? options.item->m_tTmpl : options.itemtmpl;
-    if (tmpl) CurScene().AddChild(std::make_shared<DetailPopup>(*tmpl, options), kZOrder, TAG);
+    if (!tmpl) return;
+    const auto popup = std::make_shared<DetailPopup>(*tmpl, options);
+    popup->SetName(std::string(NAME));
+    CurScene().AddChild(popup, kZOrder, TAG);
 }
 
 }  // namespace view::smithy::VSmithyDetailInfo
