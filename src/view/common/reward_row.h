@@ -1,0 +1,27 @@
+// One reward as the screens show it: its icon, and its name in its colours, always as DropManager gives them, so that
+// an item, a currency, experience and a ranger look alike wherever they are listed.
+#pragma once
+
+#include <optional>
+
+#include "model/item/drop_manager.h"
+#include "view/common/small_icon.h"
+
+namespace view {
+
+// The two rewards that results count up in rows of their own, and all the others, which get an icon.
+enum class RewardKind { Experience, Silver, Icon };
+RewardKind KindOf(model::DROP_TYPE type, int32_t id);
+
+// The icon, scaled as the reward asks. False, with the sprite left as it was, when the reward has none.
+bool ShowRewardIcon(Sprite& sprite, model::DROP_TYPE type, int32_t id);
+
+// The name in its fill and outline colours, followed by "*amount" when one is given.
+void ShowRewardName(Label& label, model::DROP_TYPE type, int32_t id, double strokeWidth,
+                    std::optional<double> amount = {});
+
+// A tappable icon of the reward; the options give the rest.
+std::shared_ptr<VSmallIcon> RewardIcon(Node& parent, model::DROP_TYPE type, int32_t id,
+                                       VSmallIcon::Options options = {});
+
+}  // namespace view
