@@ -33,7 +33,8 @@ void SlamDown(Node& stamp, double delay) {
 }
 
 void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
-    ShowRewardIcon(row.Child<Sprite>(ICON), DROP_TYPE::ITEM, tier.m_nItemId);
+    auto& icon = row.Child<Sprite>(ICON);
+    ShowRewardIcon(icon, DROP_TYPE::ITEM, tier.m_nItemId, icon.ScaleX());  // The layout sizes the icon to its frame.
     ShowRewardName(row.Child<Label>(NAME), DROP_TYPE::ITEM, tier.m_nItemId, 2);
 
     row.Child<Label>(CONDITION).SetText(tier.m_sDesc);

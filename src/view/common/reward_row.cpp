@@ -14,11 +14,11 @@ RewardKind KindOf(DROP_TYPE type, int32_t id) {
     return RewardKind::Icon;
 }
 
-bool ShowRewardIcon(Sprite& sprite, DROP_TYPE type, int32_t id) {
+bool ShowRewardIcon(Sprite& sprite, DROP_TYPE type, int32_t id, double size) {
     const PortraitFrame icon = DropManager::GetDropDisFrame(type, id);
     if (!icon) return false;
     sprite.SetPicture(icon.m_frame);
-    sprite.SetScale(icon.m_nScale);
+    sprite.SetScale(size * icon.m_nScale);
     return true;
 }
 

@@ -13,8 +13,9 @@ namespace view {
 enum class RewardKind { Experience, Silver, Icon };
 RewardKind KindOf(model::DROP_TYPE type, int32_t id);
 
-// The icon, scaled as the reward asks. False, with the sprite left as it was, when the reward has none.
-bool ShowRewardIcon(Sprite& sprite, model::DROP_TYPE type, int32_t id);
+// The icon, scaled as the reward asks within `size`, the scale of an icon that fills its place. False, with the
+// sprite left as it was, when the reward has none.
+bool ShowRewardIcon(Sprite& sprite, model::DROP_TYPE type, int32_t id, double size = 1);
 
 // The name in its fill and outline colours, followed by "*amount" when one is given.
 void ShowRewardName(Label& label, model::DROP_TYPE type, int32_t id, double strokeWidth,

@@ -103,6 +103,8 @@ TEST_F(SharedWidgets, RewardsTakeTheirNamesColoursAndIconsFromTheDropTable) {
         EXPECT_TRUE(ShowRewardIcon(*sprite, type, id));
         EXPECT_NE(sprite->GetPicture().texture, star);
     }
+    ShowRewardIcon(*sprite, ITEM, 1001, 0.8);
+    EXPECT_EQ(sprite->ScaleX(), 0.8);
     EXPECT_EQ(KindOf(PLAYER_EXP, 0), RewardKind::Experience);
     EXPECT_EQ(KindOf(CURRENCY, 1), RewardKind::Silver);
     EXPECT_EQ(KindOf(CURRENCY, 2), RewardKind::Icon);
