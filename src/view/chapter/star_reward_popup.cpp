@@ -35,7 +35,7 @@ void SlamDown(Node& stamp, double delay) {
 void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
     auto& icon = row.Child<Sprite>(ICON);
     ShowRewardIcon(icon, DROP_TYPE::ITEM, tier.m_nItemId, icon.ScaleX());  // The layout sizes the icon to its frame.
-    ShowRewardName(row.Child<Label>(NAME), DROP_TYPE::ITEM, tier.m_nItemId, 2);
+    ShowRewardName(row.Child<Label>(NAME), DROP_TYPE::ITEM, tier.m_nItemId, 2, {}, UnknownReward::Blank);
 
     row.Child<Label>(CONDITION).SetText(tier.m_sDesc);
     row.Child<Label>(COUNT).SetNumber(tier.m_nRewardNum);

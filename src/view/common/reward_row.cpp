@@ -22,8 +22,10 @@ bool ShowRewardIcon(Sprite& sprite, DROP_TYPE type, int32_t id, double size) {
     return true;
 }
 
-void ShowRewardName(Label& label, DROP_TYPE type, int32_t id, double strokeWidth, std::optional<double> amount) {
+void ShowRewardName(Label& label, DROP_TYPE type, int32_t id, double strokeWidth, std::optional<double> amount,
+                    UnknownReward unknown) {
     const model::DropName name = DropManager::GetDropName(type, id);
+    if (!name.m_bKnown && unknown == UnknownReward::Blank) return label.SetText("");
     label.SetText(amount ? name.m_name + "*" + base::FormatNumber(*amount) : name.m_name);
     label.SetTint(kWhite);
     SetColors(label, name.m_fill, name.m_stroke, strokeWidth);

@@ -17,9 +17,12 @@ RewardKind KindOf(model::DROP_TYPE type, int32_t id);
 // sprite left as it was, when the reward has none.
 bool ShowRewardIcon(Sprite& sprite, model::DROP_TYPE type, int32_t id, double size = 1);
 
-// The name in its fill and outline colours, followed by "*amount" when one is given.
+// What a row shows for an id without a template or a wrong type: the drop table's stand-in name, or nothing.
+enum class UnknownReward { Named, Blank };
+
+// The name in its fill and outline colours, followed by "*amount" when one is given. A blank one leaves the colours.
 void ShowRewardName(Label& label, model::DROP_TYPE type, int32_t id, double strokeWidth,
-                    std::optional<double> amount = {});
+                    std::optional<double> amount = {}, UnknownReward unknown = UnknownReward::Named);
 
 // A tappable icon of the reward; the options give the rest.
 std::shared_ptr<VSmallIcon> RewardIcon(Node& parent, model::DROP_TYPE type, int32_t id,

@@ -14,7 +14,8 @@ void TabBar::Choose(int tag) {
         SetColors(m_labelTab->Child<platform::Label>(item->Tag()), isChosen ? platform::kWhite : m_look.idleFill,
                   m_look.stroke, isChosen ? CHOSEN_STROKE_WIDTH : 0);
     }
-    for (const platform::NodePtr& page : m_pages->Children()) page->SetVisible(page->Tag() == tag);
+    if (!m_pages) return;
+    for (const platform::NodePtr& page : (*m_pages)->Children()) page->SetVisible(page->Tag() == tag);
 }
 
 void TabBar::Gate(const std::function<bool(int tag)>& isOpen) const {

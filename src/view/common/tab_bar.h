@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/control/menu.h"
 #include "platform/layout/layout_owner.h"
@@ -10,8 +11,9 @@
 namespace view {
 
 // By the names that every tabbed layout uses: the buttons are the items of `m_menuTab`, and `m_labelTab` holds a
-// caption under each button's tag. The pages, when the owner names a node of them, are its children under the
-// same tags. A screen binds "OnClickTab" itself, since what a tab means is the screen's.
+// caption under each button's tag. The pages, when the owner's layout has a node of them (`pages` names it, and
+// must outlive the bar), are its children under the same tags. A screen binds "OnClickTab" itself, since what a
+// tab means is the screen's.
 class TabBar {
 public:
     struct Look {
@@ -22,17 +24,19 @@ public:
     static constexpr Look PLAIN{{166, 166, 166}, {0, 0, 0}};
 
     TabBar(const platform::LayoutOwner& owner, const char* pages, Look look = GILT)
-        : m_pages(owner, pages), m_look(look), m_menuTab(owner, "m_menuTab"), m_labelTab(owner, "m_labelTab") {}
+        : m_look(look), m_menuTab(owner, "m_menuTab"), m_labelTab(owner, "m_labelTab") {
+        if (pages) m_pages.emplace(owner, pages);
+    }
 
     void Choose(int tag);
     int Chosen() const { return m_chosen; }
-    bool HasPage(int tag) const { return m_pages->ChildByTag(tag) != nullptr; }
+    bool HasPage(int tag) const { return m_pages && (*m_pages)->ChildByTag(tag) != nullptr; }
 
     // Hides the buttons and captions of the tabs that are not open.
     void Gate(const std::function<bool(int tag)>& isOpen) const;
 
 private:
-    platform::Outlet<platform::Node> m_pages;
+    std::optional<platform::Outlet<platform::Node>> m_pages;
     Look m_look;
     int m_chosen = 0;
 

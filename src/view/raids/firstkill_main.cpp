@@ -24,8 +24,8 @@ VFirstkillMain::VFirstkillMain(const rules::ChapterKillRewardTmpl& rewards, cons
 }
 
 void VFirstkillMain::ShowGoal(int tag, const Goal& goal) {
-    const std::string name = DropManager::GetDropName(DROP_TYPE::ITEM, goal.itemId).m_name;
-    m_rewardnode->Child<Label>(tag).SetText(fmt::format("奖励：{}*{}", name, goal.amount));
+    const DropName name = DropManager::GetDropName(DROP_TYPE::ITEM, goal.itemId);
+    m_rewardnode->Child<Label>(tag).SetText(fmt::format("奖励：{}*{}", name.m_bKnown ? name.m_name : "", goal.amount));
     m_schedulenode->Child<Label>(tag).SetText(fmt::format("（{}/{}）", goal.kills, goal.killsNeeded));
     RewardIcon(*m_itemnode, DROP_TYPE::ITEM, goal.itemId, {.isEnable = false})->SetY(goal.iconY);
 }

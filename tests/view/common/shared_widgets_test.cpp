@@ -55,6 +55,7 @@ struct Tabbed : Widget {
     OUTLET(Menu, m_menuTab);
     OUTLET(Node, m_labelTab);
     TabBar m_tabs{*this, "m_viewnod", TabBar::PLAIN};
+    TabBar m_bare{*this, nullptr};  // Its pages are the screen's business.
 };
 
 TEST_F(SharedWidgets, TheChosenTabAloneShowsItsPageStandsOutAndCannotBePressed) {
@@ -72,6 +73,9 @@ TEST_F(SharedWidgets, TheChosenTabAloneShowsItsPageStandsOutAndCannotBePressed) 
         EXPECT_EQ(style.m_strokeWidth, isChosen ? 4 : 0);
     }
     EXPECT_FALSE(bar->m_tabs.HasPage(5));
+    bar->m_bare.Choose(4);
+    EXPECT_FALSE(bar->m_bare.HasPage(4) || bar->m_menuTab->Item(4).IsEnabled());
+    EXPECT_TRUE(bar->m_viewnod->Child(2).IsVisible());
 
     bar->m_tabs.Gate([](int tag) { return tag != 4; });
     EXPECT_FALSE(bar->m_menuTab->Item(4).IsVisible() || bar->m_labelTab->Child(4).IsVisible());
@@ -94,6 +98,8 @@ TEST_F(SharedWidgets, RewardsTakeTheirNamesColoursAndIconsFromTheDropTable) {
         EXPECT_EQ(label->Text(), text);
         EXPECT_EQ(label->Style().m_fill, fill);
     }
+    ShowRewardName(*label, ITEM, 123, 2, {}, UnknownReward::Blank);
+    EXPECT_EQ(label->Text(), "");
 
     const auto sprite = CurScene().Add<Sprite>("view/common/star.png");
     const TexturePtr star = sprite->GetPicture().texture;
