@@ -1,5 +1,6 @@
 #include "view/common/dialogs.h"
 
+#include "model/currency/currency_manager.h"
 #include "view/common/currency_bar.h"
 #include "view/common/label_colors.h"
 #include "view/core/view_manager.h"
@@ -114,6 +115,14 @@ void VGoldconinsufficient::Open() {
     const auto dialog = std::make_shared<Dialog>("ccb/common/goldconinsufficient.ccbi", nullptr);
     SetColors(*dialog->Member<Label>("m_title"), Color{241, 232, 110}, kTitleStroke, 2);
     ShowOnTop(dialog);
+}
+
+void AskToSpend(GoldQuestion question) {
+    const auto currency = rules::CURRENCY_TYPE(question.m_currencyType);
+    const bool isShort = currency == rules::CURRENCY_TYPE::GOLD &&
+                         FindModel<CurrencyManager>().GetCurrency(currency) < question.m_amount;
+    if (isShort) return VGoldconinsufficient::Open();
+    VGoldconfirm(std::move(question));
 }
 
 void VWaiting::StartWaiting() {
