@@ -10,8 +10,8 @@
 #include "platform/layout/layout_owner.h"
 #include "rules/chapter/chapter_keys.h"
 #include "view/chapter/star_change_popup.h"
-#include "view/raids/challenge_main.h"
 #include "view/core/view_manager.h"
+#include "view/raids/challenge_main.h"
 
 namespace {
 
