@@ -3,6 +3,7 @@
 #include "app/tables.h"
 
 #include "message/arena.h"
+#include "model/arena/arena_manager.h"
 #include "model/buff/buff_manager.h"
 #include "model/chapter/chapter_manager.h"
 #include "model/combat/combat_manager.h"
@@ -123,6 +124,7 @@ void CreateManagers(model::Registry& registry) {
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<TalkManager>(registry);
+    Create<ArenaManager>(registry);
     Create<SetupManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);

@@ -1,3 +1,4 @@
+#include "rules/arena/arena_templates.h"
 #include "rules/chapter/chapter_templates.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
@@ -15,6 +16,9 @@
 #include "server/core/feature_table.h"
 #include "server/core/world.h"
 #include "server/features/appearance.h"
+#include "server/features/arena.h"
+#include "server/features/arena_ladder.h"
+#include "server/features/arena_tables.h"
 #include "server/features/armoury.h"
 #include "server/features/army_tables.h"
 #include "server/features/backpack.h"
@@ -69,6 +73,7 @@ FeatureTable GameFeatures() {
         Row<Chat>("chat"),
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
+        Row<Arena>("arena"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -82,17 +87,20 @@ FeatureTable GameFeatures() {
 SectionTable GameSections() {
     return {
         SectionOf<Roster>("roster"),
+        SectionOf<ArenaLadder>("arena"),
     };
 }
 
 // A feature that reads a new table adds it here.
 void LoadGameTables(World& world) {
+    world.Table(LoadArenaSetup);
     world.Table(LoadPlayerSetup);
     world.Table(LoadStartingArmies);
     world.Table(LoadRelationRules);
     world.Table(LoadCampaignSetup);
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
+    world.Table(rules::LoadArenaTemplates);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);
