@@ -29,6 +29,8 @@
 #include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
+#include "view/arena/arena_lists.h"
+#include "view/arena/arena_main.h"
 #include "view/backpack/backpack_main.h"
 #include "view/chapter/chapter_view.h"
 #include "view/combat/combat_player.h"
@@ -138,6 +140,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
+    registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
 }
 
 // In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
@@ -154,6 +157,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
+    views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
+    views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which

@@ -50,6 +50,12 @@ const message::EnemyInfo* ArenaManager::GetEnemy(int32_t slot) const {
     return enemy != m_enemysInfo.end() && enemy->second.IsOpponent() ? &enemy->second : nullptr;
 }
 
+int32_t ArenaManager::RankListLength() const {
+    int32_t length = 0;
+    while (m_rankInfo.contains(length + 1)) ++length;
+    return length;
+}
+
 int32_t ArenaManager::GetBuyableTimes() const {
     const int32_t allowed = FindModel<VipManager>().GetVipparama(rules::VipFuncType::ARENACHALLENGEBUYTIMES);
     const int32_t bought = m_challengeInfo ? m_challengeInfo->lastchalbuytime : 0;

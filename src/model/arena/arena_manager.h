@@ -28,6 +28,8 @@ public:
 
     // The opponent of a slot, or null when it holds none.
     const message::EnemyInfo* GetEnemy(int32_t slot) const;
+    // The ranks from 1 on without a gap: the length of the rank list.
+    int32_t RankListLength() const;
     // Extra challenges that the VIP level still allows to buy today.
     int32_t GetBuyableTimes() const;
 
