@@ -12,6 +12,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/expedition/expedition_manager.h"
 #include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/item/equipment_manager.h"
@@ -131,6 +132,7 @@ void CreateManagers(model::Registry& registry) {
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
     Create<GiftManager>(registry);
+    Create<ExpeditionManager>(registry);
     Create<BuffManager>(registry);
 }
 
