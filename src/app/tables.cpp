@@ -158,10 +158,10 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
-    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
     views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
+    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which

@@ -1,5 +1,6 @@
 #include "rules/arena/arena_templates.h"
 #include "rules/chapter/chapter_templates.h"
+#include "rules/expedition/expedition_templates.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
 #include "rules/item/item_templates.h"
@@ -23,6 +24,7 @@
 #include "server/features/army_tables.h"
 #include "server/features/backpack.h"
 #include "server/features/battles.h"
+#include "server/features/expedition.h"
 #include "server/features/campaign.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
@@ -74,6 +76,7 @@ FeatureTable GameFeatures() {
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
         Row<Arena>("arena"),
+        Row<Expedition>("expedition"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -102,6 +105,7 @@ void LoadGameTables(World& world) {
     world.Table(LoadGifts);
     world.Table(rules::LoadArenaTemplates);
     world.Table(rules::LoadChapterTemplates);
+    world.Table(rules::LoadExpeditionTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);
     world.Table(rules::LoadEquipmentRules);

@@ -11,6 +11,7 @@ namespace {
 
 // Far above any account, so that a rival is never taken for a player.
 constexpr int64_t FIRST_RIVAL_ID = 1'000'000'000;
+constexpr uint32_t RIVALS_SEED = 37;
 
 // The first template of every hero, by sort id.
 std::vector<const rules::RangerTmpl*> Heroes(const rules::RangerTemplates& rangers) {
@@ -25,9 +26,11 @@ std::vector<const rules::RangerTmpl*> Heroes(const rules::RangerTemplates& range
 }  // namespace
 
 int32_t ArenaLadder::Enter(int64_t playerId, const ArenaSetup& setup, const rules::RangerTemplates& rangers) {
+    // Dice of their own, so that the rivals take nothing from the battles' seeds.
+    base::Random dice(RIVALS_SEED);
     if (m_ranks.empty())
         for (const ArenaRival& rival : setup.m_rivals) {
-            PublicRecord record = MakeRival(rival, rangers);
+            PublicRecord record = MakeRival(rival, rangers, dice);
             m_ranks.push_back(record.m_id);
             m_rivals[record.m_id] = std::move(record);
         }
@@ -59,7 +62,8 @@ const PublicRecord* ArenaLadder::Describe(int64_t id) const {
     return GetWorld().Shared<Roster>().Find(id);
 }
 
-PublicRecord ArenaLadder::MakeRival(const ArenaRival& rival, const rules::RangerTemplates& rangers) {
+PublicRecord ArenaLadder::MakeRival(const ArenaRival& rival, const rules::RangerTemplates& rangers,
+                                    base::Random& dice) {
     PublicRecord record{.m_id = FIRST_RIVAL_ID + GetWorld().NewId(),
                         .m_name = rival.m_name,
                         .m_level = rival.m_level,
@@ -67,7 +71,7 @@ PublicRecord ArenaLadder::MakeRival(const ArenaRival& rival, const rules::Ranger
     std::vector<const rules::RangerTmpl*> heroes = Heroes(rangers);
     const int32_t count = std::min<int32_t>(rival.m_heroes, std::min<int32_t>(6, std::ssize(heroes)));
     for (int32_t pos = 1; pos <= count; ++pos) {
-        const auto drawn = GetWorld().Random().Draw(0, std::ssize(heroes) - 1);
+        const auto drawn = dice.Draw(0, std::ssize(heroes) - 1);
         const rules::RangerTmpl& tmpl = *heroes[drawn];
         heroes.erase(heroes.begin() + drawn);
         // The front row first.

@@ -2,6 +2,7 @@
 // before them.
 #pragma once
 
+#include "base/random.h"
 #include "rules/ranger/ranger_templates.h"
 #include "server/core/section.h"
 #include "server/features/arena_tables.h"
@@ -31,7 +32,7 @@ public:
     const PublicRecord* Describe(int64_t id) const;
 
 private:
-    PublicRecord MakeRival(const ArenaRival& rival, const rules::RangerTemplates& rangers);
+    PublicRecord MakeRival(const ArenaRival& rival, const rules::RangerTemplates& rangers, base::Random& dice);
 
     std::vector<int64_t> m_ranks;  // best first
     std::map<int64_t, PublicRecord> m_rivals;

@@ -71,6 +71,7 @@ VArenaEnemyNode::VArenaEnemyNode(int32_t slot, std::string_view animation) {
 
 void VArenaEnemyNode::UpdateInfo(int32_t slot, std::string_view animation) {
     m_slot = slot;
+    m_touchLayer->SetTag(slot);  // so that the tutorial and the tests find each card's tap area by its slot
     const message::EnemyInfo* enemy = Arena().GetEnemy(slot);
     SetVisible(enemy != nullptr);
     if (!enemy) return;
