@@ -5,6 +5,7 @@
 #include "message/arena.h"
 #include "model/arena/arena_manager.h"
 #include "model/buff/buff_manager.h"
+#include "model/captive/captive_manager.h"
 #include "model/chapter/chapter_manager.h"
 #include "model/combat/combat_manager.h"
 #include "model/connect/connect_manager.h"
@@ -124,6 +125,7 @@ void CreateManagers(model::Registry& registry) {
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
     Create<GuideManager>(registry);
+    Create<CaptiveManager>(registry);
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<TalkManager>(registry);

@@ -26,6 +26,7 @@
 #include "server/features/battles.h"
 #include "server/features/expedition.h"
 #include "server/features/campaign.h"
+#include "server/features/captives.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
 #include "server/features/gifts.h"
@@ -77,6 +78,7 @@ FeatureTable GameFeatures() {
         Row<Growth>("growth"),
         Row<Arena>("arena"),
         Row<Expedition>("expedition"),
+        Row<Captives>("captives"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
