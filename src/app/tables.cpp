@@ -11,6 +11,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/friend/friend_manager.h"
 #include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/item/equipment_manager.h"
@@ -19,6 +20,8 @@
 #include "model/item/treasure_manager.h"
 #include "model/kungfu/kungfu_manager.h"
 #include "model/lineup/lineup_manager.h"
+#include "model/mail/mail_manager.h"
+#include "model/mall/mall_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
 #include "model/playerctrl/player_ctrl_manager.h"
@@ -111,6 +114,7 @@ void CreateManagers(model::Registry& registry) {
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
     Create<ScenarioManager>(registry);
+    Create<FriendManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);
@@ -126,6 +130,8 @@ void CreateManagers(model::Registry& registry) {
     Create<SetupManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
+    Create<MailManager>(registry);
+    Create<MallManager>(registry);
     Create<GiftManager>(registry);
     Create<BuffManager>(registry);
 }
@@ -208,6 +214,13 @@ void ListFeatures(view::FeatureTable& features) {
         features.Add(RedDot{.m_owner = screen, .m_outlet = "m_expdot", .m_shows = FoldingMenu::HasNews});
     }
     features.Add(RedDot{.m_owner = kTown, .m_outlet = "m_drawranger", .m_shows = FreeDrawDue});
+    features.Add(RedDot{.m_owner = kMainMenu,
+                        .m_outlet = "m_maildot",
+                        .m_shows = [] { return model::FindModel<model::MailManager>().HasUnclaimedMail(); },
+                        .m_signals = {MAIL_MAIN_REDDOT, MAIL_MAIN_REFRESH}});
+    features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_friend", .m_shows = [] {
+                            return model::FindModel<model::FriendManager>().HasApplications();
+                        }});
 }
 
 }  // namespace app

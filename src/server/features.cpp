@@ -5,6 +5,8 @@
 #include "rules/item/treasure_rules.h"
 #include "rules/kungfu/kungfu_templates.h"
 #include "rules/lineup/lineup.h"
+#include "rules/mail/mail_templates.h"
+#include "rules/mall/mall_templates.h"
 #include "rules/player/currency.h"
 #include "rules/player/level_table.h"
 #include "rules/player/vip_table.h"
@@ -22,6 +24,7 @@
 #include "server/features/campaign.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
+#include "server/features/friends.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
@@ -29,6 +32,8 @@
 #include "server/features/items.h"
 #include "server/features/legion.h"
 #include "server/features/lineups.h"
+#include "server/features/mailbox.h"
+#include "server/features/mall.h"
 #include "server/features/player_params.h"
 #include "server/features/player_setup.h"
 #include "server/features/rangers.h"
@@ -63,12 +68,16 @@ FeatureTable GameFeatures() {
         Row<Campaign>("campaign"),
         Row<Battles>("battles"),
         Row<Stages>("stages"),
+        // Its gated goods after the cities.
+        Row<Mall>("mall"),
 
         // Everything else.
         Row<Appearance>("appearance"),
         Row<Chat>("chat"),
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
+        Row<Mailbox>("mailbox"),
+        Row<Friends>("friends"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -82,6 +91,8 @@ FeatureTable GameFeatures() {
 SectionTable GameSections() {
     return {
         SectionOf<Roster>("roster"),
+        SectionOf<Post>("post"),
+        SectionOf<FriendBook>("friends"),
     };
 }
 
@@ -93,6 +104,7 @@ void LoadGameTables(World& world) {
     world.Table(LoadCampaignSetup);
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
+    world.Table(LoadStartingLetters);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);
@@ -102,6 +114,7 @@ void LoadGameTables(World& world) {
     world.Table(rules::LoadKungfuTemplates);
     world.Table(rules::LoadLevelTable);
     world.Table(rules::LoadLineupTemplates);
+    world.Table(rules::LoadMallTemplates);
     world.Table(rules::LoadRangerTemplates);
     world.Table(rules::LoadTalkLimits);
     world.Table(rules::LoadTreasureRules);
