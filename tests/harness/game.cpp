@@ -60,7 +60,7 @@ std::string Game::TextOf(std::string_view labelName) {
 }
 
 bool Game::IsWaiting() {
-    return view::CurScene().ChildByTag(view::VWaiting::TAG) != nullptr;
+    return view::FindPopup(view::VWaiting::NAME) != nullptr;
 }
 
 }  // namespace test

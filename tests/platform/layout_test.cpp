@@ -76,6 +76,17 @@ TEST_F(LayoutTest, CallbacksMayComeLateAndEndWithTheirOwner) {
     EXPECT_THAT(m_log, ElementsAre("tapped"));
 }
 
+TEST_F(LayoutTest, ACallbackCalledByNameGetsTheTagAsFromItsButton) {
+    On("OnClickTab", [this](int tag) { m_log.push_back(fmt::format("tab {}", tag)); });
+    On("OnWake", [this] { m_log.emplace_back("wake"); });
+    On("OnPick", [](int, MenuItem&) {});
+    EXPECT_TRUE(RunCallback("OnClickTab", 2));
+    EXPECT_TRUE(RunCallback("OnWake", 7));
+    EXPECT_FALSE(RunCallback("OnExpansion", 1));
+    EXPECT_THAT(m_log, ElementsAre("tab 2", "wake"));
+    EXPECT_THAT([&] { RunCallback("OnPick", 1); }, ThrowsMessage<base::ScriptError>(HasSubstr("without one")));
+}
+
 TEST_F(LayoutTest, ANodeFollowsTheControlThatItIsPlacedOver) {
     const NodePtr screen = Show("<layer><button at='100 200' size='80 40' tag='4' on='OnBottom'/></layer>");
     Show("<layer><node name='m_mark' over='OnBottom:4' at='0 5'/></layer>");

@@ -71,6 +71,22 @@ TEST_F(TouchTest, GoingToTheBackgroundCancelsTheTouch) {
     EXPECT_EQ(Release(), (Lines{"background", "layer cancelled"}));
 }
 
+// A guide's crossing mask: it looks at where a touch begins, passes one on its target to the control below it, and
+// claims, and so swallows, every other.
+TEST_F(TouchTest, ASwallowingLayerThatDeclinesATouchLetsItThrough) {
+    Listen(Scene(), "control", 0);
+    auto mask = Scene().Add<Layer>();
+    mask->HandleTouches({.priority = -100, .swallows = true, .began = [this](const Touch& touch) {
+                             const bool onTarget = touch.position.x < 50;
+                             if (onTarget) m_log.emplace_back("mask saw");
+                             return !onTarget;
+                         }});
+    EXPECT_EQ(Press({10, 10}), (Lines{"mask saw", "control"}));
+    EXPECT_EQ(Release({200, 10}), (Lines{"control moved", "control ended"}));
+    EXPECT_EQ(Press({100, 10}), Lines{});
+    EXPECT_EQ(Release({100, 10}), Lines{});
+}
+
 TEST_F(TouchTest, AskingWhoWouldBeReachedTouchesNobody) {
     auto corner = Scene().Add<Layer>();
     corner->HandleTouches({.swallows = true, .covers = [](Point point) { return point.x < 100; }});

@@ -44,7 +44,7 @@ void Driver::Wait(std::string_view query) {
 
 platform::NodePtr Driver::Find(std::string_view query) const {
     for (const platform::NodePtr& node : platform::FindInView(Engine::Current().Scene(), query)) {
-        if (IsWithinReach(Engine::Current(), *node)) return node;
+        if (platform::IsWithinReach(Engine::Current(), *node)) return node;
     }
     return nullptr;
 }

@@ -15,6 +15,10 @@ DropName InQualityColors(const std::string& name, int32_t quality) {
     return {name, colors.color, colors.stroke};
 }
 
+DropName Unknown(const std::string& name) {
+    return {.m_name = name, .m_bKnown = false};
+}
+
 CurrencyInfo CurrencyOf(int32_t type) {
     return FindModel<CurrencyManager>().GetCurrencyInfo(CURRENCY_TYPE{type}, "big");
 }
@@ -26,15 +30,15 @@ DropName GetDropName(DROP_TYPE nType, int32_t nTmpl) {
         case DROP_TYPE::ITEM:
             if (const auto* tmpl = FindModel<ItemManager>().GetItemTmpl(nTmpl))
                 return InQualityColors(tmpl->m_sName, tmpl->m_nQuality);
-            return {GetDesc("没模板的物品") + std::to_string(nTmpl)};
+            return Unknown(GetDesc("没模板的物品") + std::to_string(nTmpl));
         case DROP_TYPE::CURRENCY: return {CurrencyOf(nTmpl).m_name.value_or("")};
         case DROP_TYPE::RANGER_EXP: return {GetDesc("将领经验")};
         case DROP_TYPE::PLAYER_EXP: return {GetDesc("军团经验")};
         case DROP_TYPE::RANGER:
             if (const auto* tmpl = FindModel<RangerManager>().GetRangerTmpl(nTmpl))
                 return InQualityColors(tmpl->m_sName, tmpl->m_nStar);
-            return {GetDesc("没模板的将领")};
-        default: return {GetDesc("掉落类型错误")};
+            return Unknown(GetDesc("没模板的将领"));
+        default: return Unknown(GetDesc("掉落类型错误"));
     }
 }
 

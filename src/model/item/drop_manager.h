@@ -12,6 +12,7 @@ struct DropName {
     std::string m_name;  // Empty for a currency that has none.
     base::Color m_fill{255, 255, 255};
     base::Color m_stroke{0, 0, 0};
+    bool m_bKnown = true;  // False for the stand-in name of an id without a template, or of a wrong type.
 };
 
 namespace DropManager {

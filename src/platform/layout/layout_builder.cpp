@@ -146,7 +146,7 @@ void LayoutBuilder::BuildChildren(const Blueprint& element, Node& node) {
 NodePtr LayoutBuilder::WireButton(const MenuItemPtr& button, Attributes& attributes, const Node* parent) {
     if (const LabelPtr& caption = button->Caption()) Name(caption, caption->Name());
     if (const std::string name = attributes.Text("on"); !name.empty()) {
-        button->SetCallback([callback = m_owner.Bind(name)](int, MenuItem& item) { callback(&item); }, name);
+        button->SetCallback([callback = m_owner.Bind(name)](int tag, MenuItem& item) { callback(&item, tag); }, name);
     }
     if (dynamic_cast<const Menu*>(parent)) return button;
 
@@ -165,8 +165,9 @@ void LayoutBuilder::Name(const NodePtr& node, std::string name) {
 }
 
 void LayoutBuilder::ReadTimelines() {
-    TimelineReader reader(
-        m_theme, [this](const std::string& name) { return [callback = m_owner.Bind(name)] { callback(nullptr); }; });
+    TimelineReader reader(m_theme, [this](const std::string& name) {
+        return [callback = m_owner.Bind(name)] { callback(nullptr, std::nullopt); };
+    });
     std::vector<std::shared_ptr<Timelines>> found;
     for (const auto& [element, node] : m_built) {
         if (auto timelines = reader.Read(*element, node)) found.push_back(std::move(timelines));

@@ -39,8 +39,19 @@ bool LayoutOwner::PlayIn(const Node* root, std::string_view timeline) {
     return false;
 }
 
-int LayoutOwner::TagOf(const MenuItem* item) {
-    return base::Require(item, "button: a timeline has called a callback that takes a tag").Tag();
+bool LayoutOwner::RunCallback(std::string_view name, int tag) {
+    const Callback callback = base::ValueOr(m_callbacks, name);
+    if (callback) callback(nullptr, tag);
+    return callback != nullptr;
+}
+
+int LayoutOwner::TagOf(std::optional<int> tag) {
+    if (!tag) base::Raise("a timeline has called a callback that takes a tag");
+    return *tag;
+}
+
+MenuItem& LayoutOwner::ItemOf(MenuItem* item) {
+    return base::Require(item, "button: a callback that takes its button was called without one");
 }
 
 NodePtr LayoutOwner::NodeNamed(std::string_view name) const {
@@ -53,8 +64,8 @@ void LayoutOwner::RaiseUnbound(std::string_view name) const {
 }
 
 LayoutOwner::Callback LayoutOwner::Bind(const std::string& name) {
-    return Guard([this, name, taken = base::ValueOr(m_callbacks, name)](MenuItem* item) {
-        if (const Callback callback = taken ? taken : base::ValueOr(m_callbacks, name)) callback(item);
+    return Guard([this, name, taken = base::ValueOr(m_callbacks, name)](MenuItem* item, std::optional<int> tag) {
+        if (const Callback callback = taken ? taken : base::ValueOr(m_callbacks, name)) callback(item, tag);
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/scene/node.h"
@@ -14,8 +15,8 @@ class Timelines;
 // A base for controllers and for nodes alike. It keeps the named nodes alive, but not an unnamed root.
 class LayoutOwner : public virtual base::Owner {
 public:
-    // The item is null when a timeline calls.
-    using Callback = std::function<void(MenuItem* item)>;
+    // The item is null when a timeline or the code calls; the tag is absent when a timeline does.
+    using Callback = std::function<void(MenuItem* item, std::optional<int> tag)>;
 
     // Builds a new copy; a name that an earlier load bound is bound anew. A missing or faulty file is a script error.
     NodePtr LoadLayout(const std::string& path);
@@ -24,17 +25,20 @@ public:
     // keeps the function that stood when it was loaded; where none did, it looks again when it calls.
     template <class Function>
     void On(std::string name, Function function) {
-        m_callbacks[std::move(name)] = [function](MenuItem* item) mutable {
+        m_callbacks[std::move(name)] = [function](MenuItem* item, std::optional<int> tag) mutable {
             if constexpr (std::is_invocable_v<Function&>) {
                 function();
             } else if constexpr (std::is_invocable_v<Function&, int>) {
-                function(TagOf(item));
+                function(TagOf(tag));
             } else {
-                const int tag = TagOf(item);
-                function(tag, *item);
+                function(TagOf(tag), ItemOf(item));
             }
         };
     }
+
+    // Runs the callback of that name as a button with the tag would, as when a guide acts for the player. Returns
+    // false, and does nothing, when the owner has none of that name. One that needs its button is a script error.
+    bool RunCallback(std::string_view name, int tag = 0);
 
     // Null when no loaded layout has the name, or its node is not a T.
     template <class T = Node>
@@ -58,14 +62,15 @@ public:
 private:
     friend class LayoutBuilder;
 
-    static int TagOf(const MenuItem* item);
+    static int TagOf(std::optional<int> tag);
+    static MenuItem& ItemOf(MenuItem* item);
     NodePtr NodeNamed(std::string_view name) const;
     [[noreturn]] void RaiseUnbound(std::string_view name) const;
     Callback Bind(const std::string& name);
     bool PlayIn(const Node* root, std::string_view timeline);
 
     std::map<std::string, NodePtr, std::less<>> m_members;
-    std::map<std::string, Callback> m_callbacks;
+    std::map<std::string, Callback, std::less<>> m_callbacks;
     // The latest layout first, and a root before its sub-layouts.
     std::vector<std::shared_ptr<Timelines>> m_timelines;
 };

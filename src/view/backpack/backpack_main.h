@@ -1,6 +1,7 @@
 // The backpack: what the player owns and nobody wears, on four tabs. It opens with the tab to show.
 #pragma once
 
+#include "view/common/tab_bar.h"
 #include "view/core/view.h"
 
 namespace view::backpack {
@@ -13,13 +14,8 @@ public:
     void clear() override;
 
 private:
-    void OnClickTab(int nTag);
-
-    int openTab = 1;
-
     OUTLET(Node, m_viewnod);
-    OUTLET(Menu, m_menuTab);
-    OUTLET(Node, m_labelTab);
+    TabBar m_tabs{*this, "m_viewnod"};
 };
 
 }  // namespace view::backpack

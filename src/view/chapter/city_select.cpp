@@ -31,6 +31,7 @@ VChapterSelect::VChapterSelect(CITY_TYPE type, int32_t cityId, std::optional<int
       m_openedType(type),
       m_animaIndex(type == CITY_TYPE::ACTIVITY ? std::nullopt : animaIndex),
       m_nType(type) {
+    SetName(std::string(NAME));
     On("OnClose", [this] { Close(); });
     On("OnNormal", [this] { ShowTab(CITY_TYPE::NORMAL); });
     On("OnElite", [this] { ShowTab(CITY_TYPE::ELITE); });

@@ -9,6 +9,7 @@ namespace view::chapter {
 
 class VChapterSelect : public GreyPopup {
 public:
+    static constexpr std::string_view NAME = "VChapterSelect";
     static constexpr int TAG = 128;
 
     // Opens on the page of the city `cityId`; or on that of `animaIndex`, whose card then unlocks and chooses itself.

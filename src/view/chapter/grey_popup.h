@@ -1,18 +1,15 @@
-// The campaign's popups lie on a pale grey veil, under a tag by which the tutorial finds them on the scene.
+// The campaign's popups lie on the grey veil, under a tag by which the tutorial finds them on the scene.
 #pragma once
 
-#include "view/core/widget.h"
+#include "view/common/veiled_popup.h"
 
 namespace view::chapter {
 
-class GreyPopup : public Popup {
+class GreyPopup : public VeiledPopup {
 protected:
     static constexpr int PRIORITY = SCROLL_PRIORITY - 1;
 
-    explicit GreyPopup(int tag) : Popup(PRIORITY) {
-        SetTint({100, 100, 100});
-        SetTag(tag);
-    }
+    explicit GreyPopup(int tag) : VeiledPopup(PRIORITY) { SetTag(tag); }
 };
 
 }  // namespace view::chapter

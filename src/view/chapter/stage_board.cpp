@@ -4,7 +4,7 @@
 #include "view/chapter/challenge.h"
 #include "view/chapter/hold_button.h"
 #include "view/common/dialogs.h"
-#include "view/common/small_icon.h"
+#include "view/common/reward_row.h"
 #include "view/ranger/ranger_looks.h"
 #include "view/smithy/detail_info.h"
 
@@ -92,12 +92,11 @@ void VStageInfo::ShowDrops() {
         const rules::RewardTmpl* reward = RewardIn(*m_tTmpl, slot);
         if (!reward || !reward->m_nItem || !reward->m_nItemValue) continue;
 
-        holder->Add<VSmallIcon>(VSmallIcon::Options{.itemFrame = FindModel<ItemManager>().GetItemIcon(*reward->m_nItem),
-                                                    .scale = 1,
-                                                    .count = DropAmountText(*reward->m_nItemValue),
-                                                    .clickFunc = [this](int32_t id) { OnViewDrop(id); },
-                                                    .id = slot,
-                                                    .priority = PRIORITY});
+        RewardIcon(*holder, DROP_TYPE::ITEM, *reward->m_nItem,
+                   {.count = DropAmountText(*reward->m_nItemValue),
+                    .clickFunc = [this](int32_t id) { OnViewDrop(id); },
+                    .id = slot,
+                    .priority = PRIORITY});
     }
 }
 

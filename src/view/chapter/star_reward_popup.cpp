@@ -1,9 +1,8 @@
 #include "view/chapter/star_reward_popup.h"
 
 #include "model/chapter/chapter_manager.h"
-#include "model/item/item_manager.h"
 #include "view/chapter/city_select.h"
-#include "view/common/label_colors.h"
+#include "view/common/reward_row.h"
 #include "view/core/view_manager.h"
 
 namespace view::chapter {
@@ -34,13 +33,9 @@ void SlamDown(Node& stamp, double delay) {
 }
 
 void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
-    const auto& items = FindModel<ItemManager>();
-    if (const Picture icon = items.GetItemIcon(tier.m_nItemId)) row.Child<Sprite>(ICON).SetPicture(icon);
-
-    auto& name = row.Child<Label>(NAME);
-    const auto* item = items.GetItemTmpl(tier.m_nItemId);
-    name.SetText(item ? item->m_sName : "");
-    if (item) SetQualityColors(name, item->m_nQuality, 2);
+    auto& icon = row.Child<Sprite>(ICON);
+    ShowRewardIcon(icon, DROP_TYPE::ITEM, tier.m_nItemId, icon.ScaleX());  // The layout sizes the icon to its frame.
+    ShowRewardName(row.Child<Label>(NAME), DROP_TYPE::ITEM, tier.m_nItemId, 2, {}, UnknownReward::Blank);
 
     row.Child<Label>(CONDITION).SetText(tier.m_sDesc);
     row.Child<Label>(COUNT).SetNumber(tier.m_nRewardNum);
@@ -50,11 +45,12 @@ void FillRow(const Node& row, const rules::CitystarTmpl& tier) {
 
 void VChapterBox::Open(int32_t cityKey, int preStar) {
     const auto popup = std::make_shared<VChapterBox>(cityKey, preStar);
-    CurScene().RemoveChildByTag(TAG);
+    ClosePopup(NAME);
     CurScene().AddChild(popup);
 }
 
 VChapterBox::VChapterBox(int32_t cityKey, int preStar) : GreyPopup(TAG), m_nCityKey(cityKey) {
+    SetName(std::string(NAME));
     On("OnNext", [this] { OnNext(); });
     AddLayout("ccb/chapter/chapterbox.ccbi");
     UpdateInfo(preStar);

@@ -6,9 +6,10 @@
 
 namespace view::chapter {
 
-// It needs no clearing up, so anyone may remove it from the scene by its tag.
+// It needs no clearing up, so anyone may close it: `ClosePopup(VChapterBox::NAME)`.
 class VChapterBox : public GreyPopup {
 public:
+    static constexpr std::string_view NAME = "VChapterBox";
     static constexpr int TAG = 247;
     static constexpr int STARS = 3;
 

@@ -76,9 +76,9 @@ NodePtr VWorldMap::create() {
     NodePtr root = LoadLayout("ccb/chapter/chaptermain.ccbi");
     OnClickTab(tab);
     GateTabs();
-    Listen(NOTIFY_TAG::CHAPTER_REFRESH_MAIN, [this] { UpdateTags(m_nCurTag); });
+    Listen(NOTIFY_TAG::CHAPTER_REFRESH_MAIN, [this] { UpdateTags(m_tabs.Chosen()); });
     Listen(NOTIFY_TAG::CHAPTER_REFRESH_UPDATE, [this] {
-        if (m_nCurTag == ELITE_TAB) UpdateTags(ELITE_TAB);
+        if (m_tabs.Chosen() == ELITE_TAB) UpdateTags(ELITE_TAB);
     });
     ScrollTo(tab, params.Int(2, CityCount(tab)));
     return root;
@@ -90,21 +90,12 @@ void VWorldMap::GateTabs() {
     int lastOpen = ACTIVITY_TAB;
     if (level < chapters.m_nThirdTagLvl) lastOpen = ELITE_TAB;
     if (level < chapters.m_nSecondTagLvl) lastOpen = NORMAL_TAB;
-    for (const MenuItemPtr& item : m_menuTab->Items()) item->SetVisible(item->Tag() <= lastOpen);
-    for (const NodePtr& label : m_labelTab->Children()) label->SetVisible(label->Tag() <= lastOpen);
+    m_tabs.Gate([lastOpen](int tag) { return tag <= lastOpen; });
 }
 
 void VWorldMap::OnClickTab(int nTag) {
-    m_nCurTag = nTag;
     if (!m_lists.contains(nTag)) UpdateTags(nTag);
-    for (const auto& [tab, list] : m_lists) list->SetVisible(tab == nTag);
-    for (const MenuItemPtr& item : m_menuTab->Items()) {
-        const bool isChosen = item->Tag() == nTag;
-        item->SetEnabled(!isChosen);
-        Label& label = m_labelTab->Child<Label>(item->Tag());
-        label.SetFill(isChosen ? Color{255, 255, 255} : Color{166, 166, 166});
-        label.SetStroke(kBlack, isChosen ? 4 : 0);
-    }
+    m_tabs.Choose(nTag);
 }
 
 void VWorldMap::UpdateTags(int nTag) {

@@ -3,6 +3,7 @@
 
 #include "model/chapter/chapter_manager.h"
 #include "view/common/new_table_view.h"
+#include "view/common/tab_bar.h"
 #include "view/core/view.h"
 
 namespace view::chapter {
@@ -20,13 +21,11 @@ private:
     void UpdateTags(int nTag);
     void ScrollTo(int nTag, int position);
 
-    int m_nCurTag = 1;
     std::map<int, NewTableViewPtr> m_lists;
 
-    OUTLET(Menu, m_menuTab);
-    OUTLET(Node, m_labelTab);
     OUTLET(Node, m_layerScroll);
     OUTLET(Node, m_pageNode);
+    TabBar m_tabs{*this, "m_pageNode", TabBar::PLAIN};
 };
 
 }  // namespace view::chapter

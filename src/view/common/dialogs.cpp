@@ -1,5 +1,6 @@
 #include "view/common/dialogs.h"
 
+#include "model/currency/currency_manager.h"
 #include "view/common/currency_bar.h"
 #include "view/common/label_colors.h"
 #include "view/core/view_manager.h"
@@ -116,14 +117,24 @@ void VGoldconinsufficient::Open() {
     ShowOnTop(dialog);
 }
 
+void AskToSpend(GoldQuestion question) {
+    const auto currency = rules::CURRENCY_TYPE(question.m_currencyType);
+    const bool isShort = currency == rules::CURRENCY_TYPE::GOLD &&
+                         FindModel<CurrencyManager>().GetCurrency(currency) < question.m_amount;
+    if (isShort) return VGoldconinsufficient::Open();
+    VGoldconfirm(std::move(question));
+}
+
 void VWaiting::StartWaiting() {
     base::Log("start waiting time:{}", DeviceTime());
-    ShowOnTop(std::make_shared<Spinner>(), TAG);
+    const auto spinner = std::make_shared<Spinner>();
+    spinner->SetName(std::string(NAME));
+    ShowOnTop(spinner, TAG);
 }
 
 void VWaiting::StopWaiting() {
     base::Log("stop waiting time:{}", DeviceTime());
-    CurScene().RemoveChildByTag(TAG);
+    ClosePopup(NAME);
 }
 
 }  // namespace view

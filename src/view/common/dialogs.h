@@ -26,8 +26,13 @@ namespace VGoldconinsufficient {
 void Open();
 }
 
+// The one call for a price: when the price is in gold and the player's gold is short, it says so and asks nothing;
+// otherwise it asks as VGoldconfirm does.
+void AskToSpend(model::GoldQuestion question);
+
 // Blocks touches at once and shows after half a second. Spinners are not counted: each stop removes the earliest.
 namespace VWaiting {
+inline constexpr std::string_view NAME = "VWaiting";
 inline constexpr int TAG = 8080;
 void StartWaiting();
 void StopWaiting();

@@ -1,15 +1,14 @@
-// The base of the popups that announce what a reply brought: they grey the screen until it is touched anywhere.
+// The base of the popups that announce what a reply brought: they veil the screen until it is touched anywhere.
 #pragma once
 
-#include "view/core/widget.h"
+#include "view/common/veiled_popup.h"
 
 namespace view {
 
-class ResultPopup : public Popup {
+class ResultPopup : public VeiledPopup {
 protected:
     // The layout's root is put at `position`.
-    ResultPopup(const std::string& layout, Point position) : Popup(SCROLL_PRIORITY) {
-        SetTint({100, 100, 100});
+    ResultPopup(const std::string& layout, Point position) : VeiledPopup(SCROLL_PRIORITY) {
         HandleTouches({.priority = SCROLL_PRIORITY, .swallows = true, .ended = [this](const Touch&) { Dismiss(); }});
         m_root = AddLayout(layout);
         m_root->SetPosition(position);

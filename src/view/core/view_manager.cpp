@@ -18,7 +18,9 @@ void Retire(std::shared_ptr<Screen> screen) {
 }  // namespace
 
 ViewManager::ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& music, MainMenuHooks hooks)
-    : m_curScene(scene), m_music(music), m_hooks(std::move(hooks)) {
+    : m_curScene(scene), m_overlays(*scene.Add()), m_music(music), m_hooks(std::move(hooks)) {
+    m_overlays.SetZ(OVERLAY_ZORDER);
+    m_overlays.SetTag(OVERLAY_TAG);
     const auto root = std::make_shared<ScrollView>(kDesignSize);
     root->SetTouchEnabled(false);
     m_container = root->Container();

@@ -25,6 +25,9 @@ public:
     static constexpr int POPUP_ZODER = 9999;
     static constexpr int POPUP_TAG = 9999;
     static constexpr int SCROLL_TAG = 519;
+    // Of the top layer, which lies above the popup queue and the dialogs, for what a guide lays over them all.
+    static constexpr int OVERLAY_ZORDER = POPUP_ZODER + 1;
+    static constexpr int OVERLAY_TAG = 10000;
 
     struct Binding {
         const ScreenClass* m_class;
@@ -45,6 +48,8 @@ public:
     const ReturnView* GetReturnView() const { return m_tLastView.empty() ? nullptr : &m_tLastView.back(); }
 
     Node& m_curScene;
+    // What is added here lies over everything and outlasts the screen. Its touches go by priority alone.
+    Node& m_overlays;
     NodePtr m_curLayer;
     std::shared_ptr<Screen> m_curLayerCtrl;
     std::string m_curTag;
@@ -76,10 +81,40 @@ inline Node& CurLayer() {
     return base::Require(Views().m_curLayer, "current screen");
 }
 
+// Over the popups and the dialogs, and outlasting the screen.
+inline Node& Overlays() {
+    return Views().m_overlays;
+}
+
 // The current screen's controller when it is a T, otherwise null.
 template <typename T>
 T* CurScreen() {
     return dynamic_cast<T*>(Views().m_curLayerCtrl.get());
+}
+
+// A popup is known by its class's NAME, as a screen is, and names its node by it in its constructor, so that it is
+// found by its class, wherever it lies on the scene: `FindPopup<chapter::VChapterBox>()`. Null when none is open.
+inline NodePtr FindPopup(std::string_view name) {
+    return CurScene().Find(name);
+}
+
+template <typename T>
+std::shared_ptr<T> FindPopup() {
+    return std::dynamic_pointer_cast<T>(FindPopup(T::NAME));
+}
+
+// Removes the earliest open popup of that name; false when none is open.
+inline bool ClosePopup(std::string_view name) {
+    const NodePtr popup = FindPopup(name);
+    if (popup) popup->RemoveFromParent();
+    return popup != nullptr;
+}
+
+// Runs the current screen's layout callback of that name as a button with the tag would. A screen that has no
+// callback of that name, or no screen at all, does nothing and gives false.
+inline bool CallCurrent(std::string_view name, int tag = 0) {
+    const std::shared_ptr<Screen> screen = Views().m_curLayerCtrl;
+    return screen && screen->RunCallback(name, tag);
 }
 
 template <typename... Args>

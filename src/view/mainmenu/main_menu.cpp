@@ -6,6 +6,7 @@
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
 #include "model/vip/vip_manager.h"
+#include "view/common/countdown.h"
 #include "view/common/currency_bar.h"
 #include "view/common/excerpt.h"
 #include "view/common/feature_table.h"
@@ -90,11 +91,7 @@ void VMainMenu::OnTick() {
     const bool isFull = currencies.GetCurrency(CURRENCY_TYPE::ENERGY) >= currencies.EnergyCap();
     const int64_t due = FindModel<PlayerParamManager>().GetParamLong(rules::NEXT_ENERGY_TIME);
     const int64_t now = GetServerTime();
-    if (due > now) {
-        const uint64_t remaining = static_cast<uint64_t>(due) - static_cast<uint64_t>(now);
-        const std::string text = fmt::format("{:02}:{:02}", remaining % 3600 / 60, remaining % 60);
-        if (text != m_countdown->Text()) m_countdown->SetText(text);
-    }
+    if (due > now) ShowCountdown(*m_countdown, due - now, CountdownFormat::MinutesSeconds);
     m_countdown->SetVisible(due > now && !isFull);
     if (isFull) m_countdown->ClearUpdate();
 }

@@ -47,6 +47,7 @@ VPlayerViewMain::VPlayerViewMain(std::optional<int64_t> pid, ReturnView wayBack)
       m_playerId(pid.value_or(OwnId())),
       m_isSelf(m_playerId == OwnId()),
       m_wayBack(std::move(wayBack)) {
+    SetName(std::string(NAME));
     On("OnChangeHead", [this] { ShowPicker(true); });
     On("OnShowRight", [this] { OnShowRight(); });
     On("OnMakeFriend", [this] { SendMsg(message::MsgDoFriendsRequire{.m_nID = m_playerId}); });

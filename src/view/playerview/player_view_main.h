@@ -8,6 +8,7 @@ namespace view::playerview {
 
 class VPlayerViewMain : public Popup {
 public:
+    static constexpr std::string_view NAME = "VPlayerViewMain";
     // Of the overlay on the scene, and of the info page in the overlay.
     static constexpr int PLAYPER_VIEW_INFO = 30;
     static constexpr int PLAYER_VIEW_CHANGHEAD = 32;

@@ -1,8 +1,7 @@
 #include "view/raids/firstkill_main.h"
 
 #include "model/chapter/chapter_manager.h"
-#include "model/item/item_manager.h"
-#include "view/common/small_icon.h"
+#include "view/common/reward_row.h"
 
 namespace view::raids {
 
@@ -25,12 +24,10 @@ VFirstkillMain::VFirstkillMain(const rules::ChapterKillRewardTmpl& rewards, cons
 }
 
 void VFirstkillMain::ShowGoal(int tag, const Goal& goal) {
-    const auto& items = FindModel<ItemManager>();
-    const auto* item = items.GetItemTmpl(goal.itemId);
-    m_rewardnode->Child<Label>(tag).SetText(fmt::format("奖励：{}*{}", item ? item->m_sName : "", goal.amount));
+    const DropName name = DropManager::GetDropName(DROP_TYPE::ITEM, goal.itemId);
+    m_rewardnode->Child<Label>(tag).SetText(fmt::format("奖励：{}*{}", name.m_bKnown ? name.m_name : "", goal.amount));
     m_schedulenode->Child<Label>(tag).SetText(fmt::format("（{}/{}）", goal.kills, goal.killsNeeded));
-    m_itemnode->Add<VSmallIcon>(VSmallIcon::Options{.itemFrame = items.GetItemIcon(goal.itemId), .isEnable = false})
-        ->SetY(goal.iconY);
+    RewardIcon(*m_itemnode, DROP_TYPE::ITEM, goal.itemId, {.isEnable = false})->SetY(goal.iconY);
 }
 
 }  // namespace view::raids

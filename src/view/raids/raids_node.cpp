@@ -1,8 +1,6 @@
 #include "view/raids/raids_node.h"
 
-#include "model/item/drop_manager.h"
-#include "rules/player/currency.h"
-#include "view/common/small_icon.h"
+#include "view/common/reward_row.h"
 
 namespace view::raids {
 namespace {
@@ -56,9 +54,10 @@ void VRaidsNode::LayOut(int iconRows) {
 // Experience and silver leave their places in the grid empty.
 void VRaidsNode::ShowDrop(const rules::CityDrop& drop, int place) {
     const DROP_TYPE type{drop.m_nType};
-    if (type == DROP_TYPE::PLAYER_EXP) {
+    const RewardKind kind = KindOf(type, drop.m_nId);
+    if (kind == RewardKind::Experience) {
         m_exp->SetText(fmt::format("经验：{}", drop.m_nValue));
-    } else if (type == DROP_TYPE::CURRENCY && rules::CURRENCY_TYPE{drop.m_nId} == rules::CURRENCY_TYPE::COIN) {
+    } else if (kind == RewardKind::Silver) {
         m_money->SetNumber(drop.m_nValue);
     } else if (const PortraitFrame icon = DropManager::GetDropDisFrame(type, drop.m_nId)) {
         const int row = place / COLUMNS;

@@ -6,12 +6,10 @@ namespace view::setup {
 namespace {
 
 constexpr int PRIORITY = -100;
-constexpr Color GREY{100, 100, 100};
 
 }  // namespace
 
-VExchange::VExchange() : Popup(PRIORITY) {
-    SetTint(GREY);
+VExchange::VExchange() : VeiledPopup(PRIORITY) {
     On("OnSell", [this] { OnSell(); });
     On("OnCancel", [this] { Close(); });
     AddLayout("ccb/setup/exchange.ccbi");

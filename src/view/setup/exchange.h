@@ -1,11 +1,12 @@
 // The gift-code popup. It goes with the screen that opened it.
 #pragma once
 
+#include "view/common/veiled_popup.h"
 #include "view/core/view.h"
 
 namespace view::setup {
 
-class VExchange : public Popup {
+class VExchange : public VeiledPopup {
 public:
     static void Open() { CurLayer().Add<VExchange>(); }
 

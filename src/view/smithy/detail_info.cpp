@@ -4,6 +4,7 @@
 #include "model/item/equipment_manager.h"
 #include "model/item/item_manager.h"
 #include "view/common/label_colors.h"
+#include "view/common/veiled_popup.h"
 #include "view/core/view.h"
 #include "view/smithy/sale_block.h"
 #include "view/smithy/source_city.h"
@@ -14,11 +15,10 @@ namespace {
 constexpr int kPriority = SCROLL_PRIORITY - 1;
 constexpr int kZOrder = 1;
 
-class DetailPopup : public Popup {
+class DetailPopup : public VeiledPopup {
 public:
     DetailPopup(const rules::ItemTmpl& tmpl, const Options& options)
-        : Popup(kPriority), m_tmpl(tmpl), m_item(options.item) {
-        SetTint({100, 100, 100});
+        : VeiledPopup(kPriority), m_tmpl(tmpl), m_item(options.item) {
         On("GoToGet", [this, callback = options.callback] {
             GoToSourceCity(m_tmpl, callback);
             Close();
@@ -130,7 +130,10 @@ void Open(const Options& options) {
         return;
     }
     const rules::ItemTmpl* tmpl = options.item ? options.item->m_tTmpl : options.itemtmpl;
-    if (tmpl) CurScene().AddChild(std::make_shared<DetailPopup>(*tmpl, options), kZOrder, TAG);
+    if (!tmpl) return;
+    const auto popup = std::make_shared<DetailPopup>(*tmpl, options);
+    popup->SetName(std::string(NAME));
+    CurScene().AddChild(popup, kZOrder, TAG);
 }
 
 }  // namespace view::smithy::VSmithyDetailInfo

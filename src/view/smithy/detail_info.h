@@ -9,6 +9,7 @@
 
 namespace view::smithy::VSmithyDetailInfo {
 
+inline constexpr std::string_view NAME = "VSmithyDetailInfo";
 inline constexpr int TAG = 167;
 
 struct Options {

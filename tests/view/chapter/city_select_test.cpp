@@ -11,7 +11,7 @@ using rules::CITY_TYPE;
 
 struct Selecting : test::OnCampaign {
     void Select(CITY_TYPE type, int32_t cityId, std::optional<int32_t> animaIndex = {}) {
-        CurScene().RemoveChildByTag(VChapterSelect::TAG);
+        ClosePopup(VChapterSelect::NAME);
         VChapterSelect::Open(type, cityId, animaIndex);
         Step(20);
     }
@@ -67,7 +67,7 @@ TEST(CitySelect, TheFirstChoiceCountsOnceThePopupHasShrunkAway) {
     ASSERT_EQ(game.m_choices.size(), 1U);
     EXPECT_EQ(game.m_choices[0].Int(1), 0x10301);
     EXPECT_EQ(game.Campaign().nCityKey, 0x103);
-    EXPECT_FALSE(game.Popup(VChapterSelect::TAG));
+    EXPECT_FALSE(game.Popup<VChapterSelect>());
 }
 
 TEST(CitySelect, TheGuideSwitchesToEliteAndCloses) {
@@ -80,7 +80,7 @@ TEST(CitySelect, TheGuideSwitchesToEliteAndCloses) {
     game.Open(VIEW_GUIDECHAPTER);
     EXPECT_THAT(game.TextOf("m_chapterName"), testing::HasSubstr("第二卷"));
     game.Step(20);
-    EXPECT_TRUE(!game.Popup(VChapterSelect::TAG) && game.m_choices.empty());
+    EXPECT_TRUE(!game.Popup<VChapterSelect>() && game.m_choices.empty());
 }
 
 TEST(CitySelect, TheActivityPageHasNoTabsAndUnlocksNothing) {

@@ -29,7 +29,10 @@ struct OnCampaign : Game {
     static view::chapter::VChapter& Campaign() {
         return base::Require(view::CurScreen<view::chapter::VChapter>(), "campaign");
     }
-    static platform::NodePtr Popup(int tag) { return view::CurScene().ChildByTag(tag); }
+    template <typename T>
+    static std::shared_ptr<T> Popup() {
+        return view::FindPopup<T>();
+    }
 
     template <typename T = platform::Node>
     static T& Named(std::string_view name, const platform::Node& within = view::CurScene()) {

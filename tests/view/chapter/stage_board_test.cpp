@@ -72,7 +72,7 @@ TEST(StageBoard, EachFillReplacesTheDropsAndTheAction) {
     EXPECT_TRUE(game.Named("m_drop1Node").Children().empty() && game.Named("m_drop3Node").Children().empty());
 
     game.Run("tap m_drop2Node\nstep 20");
-    EXPECT_TRUE(game.Popup(smithy::VSmithyDetailInfo::TAG));
+    EXPECT_TRUE(FindPopup(smithy::VSmithyDetailInfo::NAME));
 }
 
 TEST(StageBoard, AHeldStepperRepeatsUpToItsLimitsUntilTheFingerOrTheBoardLeaves) {

@@ -153,9 +153,9 @@ TEST(StageMap, TheChestClaimsWhatIsDueAndOtherwiseOnlyShows) {
 
     game.Receive(MsgAckChallengeStarInfo{.m_tStarInfo = {{0x105, {2, 2}}}});
     game.Receive(MsgAckGetStarReward{.m_preStar = 0});
-    EXPECT_FALSE(game.Popup(VChapterBox::TAG)) << "the chest opens first";
+    EXPECT_FALSE(game.Popup<VChapterBox>()) << "the chest opens first";
     game.Run("wait m_closeMenu\nstep 20\ntap m_closeMenu\ntap m_touchLayer\nstep 90");
-    EXPECT_TRUE(game.Popup(VChapterBox::TAG));
+    EXPECT_TRUE(game.Popup<VChapterBox>());
     EXPECT_EQ(game.Sent<MsgDoGetStarReward>().size(), 1U);
     EXPECT_EQ(guideCalls.size(), 2U);
 
@@ -163,7 +163,7 @@ TEST(StageMap, TheChestClaimsWhatIsDueAndOtherwiseOnlyShows) {
     game.Open(CHAPTER_UPDATE_VCHAPTER, {0x3C901});
     game.Receive(MsgAckGetStarReward{});
     game.Step(60);
-    EXPECT_FALSE(game.Popup(VChapterBox::TAG)) << "an activity city has no chest";
+    EXPECT_FALSE(game.Popup<VChapterBox>()) << "an activity city has no chest";
 }
 
 }  // namespace

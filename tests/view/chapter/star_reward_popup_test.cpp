@@ -60,13 +60,13 @@ TEST(StarRewardPopup, ListsTheTiersAndSurvivesGapsInThemAndItsOwnRemoval) {
     game.Run("expect 不折一将\nexpect 行气散\nexpect 37\nstep 20");
     EXPECT_EQ(game.Named("m_rewardnode").ChildByTag(2)->ChildByTag<Label>(3)->Text(), "");
 
-    CurScene().RemoveChildByTag(VChapterBox::TAG);
+    ClosePopup(VChapterBox::NAME);
     game.Step(90);
     EXPECT_TRUE(guideCalls.empty() && game.Find("OnCombat"));
 
     game.OpenChest(0x3C9, 2, 0);
     game.Run("tap m_closeMenu");
-    EXPECT_FALSE(game.Popup(VChapterBox::TAG));
+    EXPECT_FALSE(game.Popup<VChapterBox>());
 }
 
 TEST(StarRewardPopup, NextCityJumpsUnlocksOrOffersTheChoice) {
@@ -75,7 +75,7 @@ TEST(StarRewardPopup, NextCityJumpsUnlocksOrOffersTheChoice) {
     const auto goOnFrom = [&](int32_t cityKey) {
         game.OpenChest(cityKey, 1, VChapterBox::STARS);
         game.Run("tap m_nextCityMenu\nstep 160");
-        EXPECT_FALSE(game.Popup(VChapterBox::TAG));
+        EXPECT_FALSE(game.Popup<VChapterBox>());
     };
     goOnFrom(0x101);
     goOnFrom(0x105);
@@ -87,7 +87,7 @@ TEST(StarRewardPopup, NextCityJumpsUnlocksOrOffersTheChoice) {
     EXPECT_EQ(switches[2].Int(1), 0x10701);
 
     goOnFrom(0x266);
-    EXPECT_TRUE(game.Popup(VChapterSelect::TAG) && game.Shows("长坂坡"));
+    EXPECT_TRUE(game.Popup<VChapterSelect>() && game.Shows("长坂坡"));
     EXPECT_EQ(switches.size(), 3U);
 }
 

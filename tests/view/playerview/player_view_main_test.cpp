@@ -14,7 +14,7 @@ using namespace message;
 using enum NOTIFY_TAG;
 
 bool IsOpen() {
-    return CurScene().ChildByTag(VPlayerViewMain::PLAYPER_VIEW_INFO) != nullptr;
+    return FindPopup<VPlayerViewMain>() != nullptr;
 }
 
 // For each lineup position its ranger's name, "-" when it is empty or "x" when it is closed.

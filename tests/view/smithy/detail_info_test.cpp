@@ -30,7 +30,7 @@ protected:
         VSmithyDetailInfo::Open(options);
     }
 
-    static NodePtr Layer() { return CurScene().ChildByTag(VSmithyDetailInfo::TAG); }
+    static NodePtr Layer() { return FindPopup(VSmithyDetailInfo::NAME); }
     static const rules::ItemTmpl* Tmpl(int32_t id) { return FindModel<ItemManager>().GetItemTmpl(id); }
 
     // The main buttons on show; a disabled one in brackets.
@@ -124,7 +124,7 @@ TEST(ItemSource, ObtainingLeadsToAnOpenCityOnly) {
         VSmithyDetailInfo::Open(
             {.itemtmpl = FindModel<ItemManager>().GetItemTmpl(tmplId), .callback = [&] { ++calls; }});
         game.Run("tap GoToGet\nstep 40");
-        EXPECT_FALSE(CurScene().ChildByTag(VSmithyDetailInfo::TAG));
+        EXPECT_FALSE(FindPopup(VSmithyDetailInfo::NAME));
     };
     obtain(1104);
     game.Expect("关卡尚未开启!");

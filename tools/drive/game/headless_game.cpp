@@ -36,7 +36,7 @@ void HeadlessGame::Login() {
     Wait("OnChangeServer");
     Wait("OnStart");
     Tap("OnStart");
-    WaitUntil([] { return !view::CurScene().ChildByTag(view::VWaiting::TAG); }, "the account login");
+    WaitUntil([] { return !view::FindPopup(view::VWaiting::NAME); }, "the account login");
     WaitUntil([this] { return Screen() != "VLoginMainView"; }, "the screen after the login");
     Step(2);
 }

@@ -39,13 +39,13 @@ Targets FindTargets() {
     engine.Scene().Visit([&](Node& node) {
         if (!node.IsShown()) return;
         if (const auto* item = dynamic_cast<const platform::MenuItem*>(&node)) {
-            if (item->IsEnabled() && IsWithinReach(engine, node)) targets.taps.push_back(&node);
+            if (item->IsEnabled() && platform::IsWithinReach(engine, node)) targets.taps.push_back(&node);
         } else if (dynamic_cast<const platform::EditBox*>(&node)) {
-            if (IsWithinReach(engine, node)) targets.taps.push_back(&node);
+            if (platform::IsWithinReach(engine, node)) targets.taps.push_back(&node);
         } else if (dynamic_cast<const platform::ScrollView*>(&node)) {
-            if (IsWithinReach(engine, node)) targets.lists.push_back(&node);
+            if (platform::IsWithinReach(engine, node)) targets.lists.push_back(&node);
         } else if (const auto* layer = dynamic_cast<const platform::Layer*>(&node)) {
-            if (layer->IsTouchEnabled() && IsWithinReach(engine, node)) targets.layers.push_back(&node);
+            if (layer->IsTouchEnabled() && platform::IsWithinReach(engine, node)) targets.layers.push_back(&node);
         }
     });
     return targets;
@@ -89,7 +89,7 @@ public:
 private:
     void StepAndWatch() {
         m_game.Step();
-        const bool waiting = view::CurScene().ChildByTag(view::VWaiting::TAG) != nullptr;
+        const bool waiting = view::FindPopup(view::VWaiting::NAME) != nullptr;
         m_waitingFrames = waiting ? m_waitingFrames + 1 : 0;
         m_stuckFrames = FindTargets().taps.empty() ? m_stuckFrames + 1 : 0;
         if (m_waitingFrames > kPatienceFrames) throw Failure(fmt::format("the spinner never left after {}", m_last));

@@ -1,9 +1,8 @@
 #include "view/combat/result/reward_board.h"
 
-#include "model/currency/currency_manager.h"
-#include "model/item/drop_manager.h"
 #include "model/player/player_manager.h"
 #include "view/combat/battle_art.h"
+#include "view/common/reward_row.h"
 
 namespace view::combat {
 namespace {
@@ -40,11 +39,11 @@ void RewardBoard::Show(const std::vector<rules::RewardInfo>& rewards) {
     int slots = 0;
     bool countsExperience = false;
     for (const rules::RewardInfo& reward : rewards) {
-        const DROP_TYPE type{reward.m_nType};
-        if (type == DROP_TYPE::PLAYER_EXP) {
+        const RewardKind kind = KindOf(DROP_TYPE{reward.m_nType}, reward.m_nTmplID);
+        if (kind == RewardKind::Experience) {
             countsExperience = true;
             CountExperience(reward.m_nAmount);
-        } else if (type == DROP_TYPE::CURRENCY && CURRENCY_TYPE{reward.m_nTmplID} == CURRENCY_TYPE::COIN) {
+        } else if (kind == RewardKind::Silver) {
             Amount(SILVER_ROW).Run(CountUp(Amount(SILVER_ROW), reward.m_nAmount));
         } else if (FillSlot(slots + 1, reward)) {
             ++slots;
@@ -90,11 +89,7 @@ void RewardBoard::DrawBar(double share) {
 bool RewardBoard::FillSlot(int tag, const rules::RewardInfo& reward) {
     const NodePtr slot = m_nodeRwdSpr->ChildByTag(tag);
     if (!slot) return false;
-    if (const PortraitFrame icon = DropManager::GetDropDisFrame(DROP_TYPE{reward.m_nType}, reward.m_nTmplID)) {
-        Sprite& sprite = slot->Child<Sprite>(1);
-        sprite.SetPicture(icon.m_frame);
-        sprite.SetScale(icon.m_nScale);
-    }
+    ShowRewardIcon(slot->Child<Sprite>(1), DROP_TYPE{reward.m_nType}, reward.m_nTmplID);
     slot->SetVisible(true);
     return true;
 }

@@ -1,17 +1,9 @@
 #include "view/ranger/viewranger/detail_info.h"
 
-#include "view/common/label_colors.h"
 #include "view/ranger/page_parts.h"
 #include "view/ranger/viewranger/tabs.h"
 
 namespace view::viewranger {
-namespace {
-
-constexpr Color CHOSEN_STROKE{0x8F, 0x61, 0x15};
-constexpr Color IDLE_FILL{0xB5, 0xB5, 0xB5};
-
-}  // namespace
-
 NodePtr VDetailInfo::create() {
     const auto given = curNotifyParam().Record<const rules::RangerViewList>(1);
     rules::RangerViewList rangers = given ? *given : rules::RangerViewList();
@@ -31,14 +23,8 @@ NodePtr VDetailInfo::create() {
 }
 
 void VDetailInfo::OnClickTab(int tag) {
-    if (!m_pagPos->ChildByTag(tag)) return PopError("里面啥也没有，别看了");
-    for (const NodePtr& page : m_pagPos->Children()) {
-        const bool isChosen = page->Tag() == tag;
-        page->SetVisible(isChosen);
-        m_menuTab->Child<MenuItem>(page->Tag()).SetEnabled(!isChosen);
-        SetColors(m_labelTab->Child<Label>(page->Tag()), isChosen ? kWhite : IDLE_FILL, CHOSEN_STROKE,
-                  isChosen ? 4 : 0);
-    }
+    if (!m_tabs.HasPage(tag)) return PopError("里面啥也没有，别看了");
+    m_tabs.Choose(tag);
 }
 
 }  // namespace view::viewranger

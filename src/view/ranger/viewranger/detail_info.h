@@ -1,6 +1,7 @@
 // The screen of another player's rangers, on three tabs. Opened with their list, a shared rules::RangerViewList.
 #pragma once
 
+#include "view/common/tab_bar.h"
 #include "view/core/view.h"
 
 namespace view::viewranger {
@@ -14,8 +15,7 @@ public:
 
 private:
     OUTLET(Node, m_pagPos);
-    OUTLET(Menu, m_menuTab);
-    OUTLET(Node, m_labelTab);
+    TabBar m_tabs{*this, "m_pagPos"};
 };
 
 }  // namespace view::viewranger
