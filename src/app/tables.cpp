@@ -43,6 +43,7 @@
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
+#include "view/mail/mail_main.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/mainmenu/main_node.h"
 #include "view/raids/raids_main.h"
@@ -158,6 +159,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
