@@ -46,6 +46,7 @@
 #include "view/mail/mail_main.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/mainmenu/main_node.h"
+#include "view/mall/mall_main.h"
 #include "view/raids/raids_main.h"
 #include "view/ranger/ranger_list.h"
 #include "view/ranger/viewranger/detail_info.h"
@@ -160,6 +161,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
+    views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
