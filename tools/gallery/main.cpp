@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "drive/game/commands.h"
@@ -12,6 +13,7 @@
 #include "view/chapter/star_change_popup.h"
 #include "view/common/dialogs.h"
 #include "view/core/view.h"
+#include "view/core/view_manager.h"
 #include "view/raids/challenge_main.h"
 
 namespace {
@@ -132,7 +134,8 @@ std::vector<Picture> Pictures() {
     return pictures;
 }
 
-void Take(const Picture& picture, const launch::Options& base, const std::filesystem::path& folder) {
+// Returns the screen that the picture shows.
+std::string Take(const Picture& picture, const launch::Options& base, const std::filesystem::path& folder) {
     launch::Options options = base;
     options.m_profile = picture.m_profile;
     drive::HeadlessGame game(options);
@@ -147,6 +150,23 @@ void Take(const Picture& picture, const launch::Options& base, const std::filesy
         game.Step(45);
     }
     game.Shot(folder / (picture.m_name + ".png"));
+    return game.Screen();
+}
+
+// A picture of each screen of the screen table that no picture above has shown, opened from the town by its tag, so
+// that a new screen is in the gallery without a line here. Screens that the table refuses to open from the town are
+// left to the roads that lead to them.
+std::vector<Picture> ScreensNotShown(const launch::Options& base, const std::set<std::string>& shown) {
+    const drive::HeadlessGame game(base);
+    std::vector<Picture> pictures;
+    for (const view::ViewManager::Binding& binding : view::Views().Bindings()) {
+        const std::string name(binding.m_class->m_name);
+        if (shown.contains(name) || !binding.m_class->m_mayOpen()) continue;
+        const auto tag = static_cast<int>(binding.m_openType);
+        pictures.push_back(
+            {"screen-" + name, Profile::Veteran, fmt::format("{}open {}\nwait {}\nstep 60\n", kTown, tag, name)});
+    }
+    return pictures;
 }
 
 }  // namespace
@@ -170,16 +190,21 @@ int main(int argc, char** argv) {
     const launch::Options base = *launch::ParseOptions(launch::Program::Driver, 2, quiet);
     const auto start = std::chrono::steady_clock::now();
     int failures = 0;
-    const std::vector<Picture> pictures = Pictures();
-    for (const Picture& picture : pictures) {
-        try {
-            Take(picture, base, folder);
-        } catch (const std::exception& failure) {
-            ++failures;
-            fmt::print(stderr, "tripod-gallery: {}: {}\n", picture.m_name, failure.what());
+    std::set<std::string> shown;
+    const auto takeAll = [&](const std::vector<Picture>& pictures) {
+        for (const Picture& picture : pictures) {
+            try {
+                shown.insert(Take(picture, base, folder));
+            } catch (const std::exception& failure) {
+                ++failures;
+                fmt::print(stderr, "tripod-gallery: {}: {}\n", picture.m_name, failure.what());
+            }
         }
-    }
+        return pictures.size();
+    };
+    size_t taken = takeAll(Pictures());
+    taken += takeAll(ScreensNotShown(base, shown));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{} of {} pictures in {:.1f} s\n", pictures.size() - failures, pictures.size(), seconds);
+    fmt::print("{} of {} pictures in {:.1f} s\n", taken - failures, taken, seconds);
     return failures == 0 ? 0 : 1;
 }

@@ -160,7 +160,10 @@ NodePtr LayoutBuilder::WireButton(const MenuItemPtr& button, Attributes& attribu
 }
 
 void LayoutBuilder::Name(const NodePtr& node, std::string name) {
-    if (!name.empty()) m_owner.m_members[name] = node;
+    if (!name.empty()) {
+        if (m_owner.m_names) m_owner.m_names->m_members.insert(name);
+        m_owner.m_members[name] = node;
+    }
     node->SetName(std::move(name));
 }
 

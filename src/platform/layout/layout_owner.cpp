@@ -1,5 +1,10 @@
 #include "platform/layout/layout_owner.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/script_error.h"
@@ -15,10 +20,31 @@ struct MissingNames {
     std::set<std::string> m_names;
 };
 
+struct NamesByOwner {
+    std::map<std::string, std::shared_ptr<LayoutNames>> m_owners;
+};
+
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+    return name;
+}
+
 }  // namespace
 
 NodePtr LayoutOwner::LoadLayout(const std::string& path) {
     std::erase_if(m_timelines, [](const auto& timelines) { return !timelines->Root(); });
+    auto& names = Engine::Current().Service<NamesByOwner>().m_owners[ClassName(typeid(*this))];
+    if (!names) names = std::make_shared<LayoutNames>();
+    m_names = names;
+    names->m_layouts.insert(path);
+    names->m_outlets.insert(m_outlets.begin(), m_outlets.end());
+    names->m_offered.insert(m_offered.begin(), m_offered.end());
+    for (const auto& [name, callback] : m_callbacks) {
+        if (!m_offered.contains(name)) names->m_callbacks.insert(name);
+    }
     return LayoutBuilder(*this).Build(Engine::Current().Service<Blueprints>().Get(path));
 }
 
@@ -64,13 +90,22 @@ void LayoutOwner::RaiseUnbound(std::string_view name) const {
 }
 
 LayoutOwner::Callback LayoutOwner::Bind(const std::string& name) {
+    if (m_names) m_names->m_called.insert(name);
     return Guard([this, name, taken = base::ValueOr(m_callbacks, name)](MenuItem* item, std::optional<int> tag) {
-        if (const Callback callback = taken ? taken : base::ValueOr(m_callbacks, name)) callback(item, tag);
+        if (const Callback callback = taken ? taken : base::ValueOr(m_callbacks, name)) {
+            callback(item, tag);
+        } else {
+            base::Log("There is no callback \"{}\"", name);
+        }
     });
 }
 
 const std::set<std::string>& MissingTimelines() {
     return Engine::Current().Service<MissingNames>().m_names;
+}
+
+const std::map<std::string, std::shared_ptr<LayoutNames>>& LayoutNamesByOwner() {
+    return Engine::Current().Service<NamesByOwner>().m_owners;
 }
 
 }  // namespace platform

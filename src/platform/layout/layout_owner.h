@@ -12,11 +12,29 @@ namespace platform {
 class MenuItem;
 class Timelines;
 
+// What one kind of owner bound and what the layouts that it loaded named, gathered over a run so that a test can hold
+// the two to each other.
+struct LayoutNames {
+    // Of its layouts.
+    std::set<std::string> m_layouts;
+    std::set<std::string> m_members;
+    std::set<std::string> m_called;
+    // Of the owner: its outlets and the other members that it looked up by name, the callbacks it bound, and those
+    // that it offers to any layout that wants them.
+    std::set<std::string> m_outlets;
+    std::set<std::string> m_asked;
+    std::set<std::string> m_callbacks;
+    std::set<std::string> m_offered;
+};
+
 // A base for controllers and for nodes alike. It keeps the named nodes alive, but not an unnamed root.
 class LayoutOwner : public virtual base::Owner {
 public:
     // The item is null when a timeline or the code calls; the tag is absent when a timeline does.
     using Callback = std::function<void(MenuItem* item, std::optional<int> tag)>;
+
+    // Virtual, so that a load knows the kind of owner that asks.
+    virtual ~LayoutOwner() = default;
 
     // Builds a new copy; a name that an earlier load bound is bound anew. A missing or faulty file is a script error.
     NodePtr LoadLayout(const std::string& path);
@@ -25,15 +43,16 @@ public:
     // keeps the function that stood when it was loaded; where none did, it looks again when it calls.
     template <class Function>
     void On(std::string name, Function function) {
-        m_callbacks[std::move(name)] = [function](MenuItem* item, std::optional<int> tag) mutable {
-            if constexpr (std::is_invocable_v<Function&>) {
-                function();
-            } else if constexpr (std::is_invocable_v<Function&, int>) {
-                function(TagOf(tag));
-            } else {
-                function(TagOf(tag), ItemOf(item));
-            }
-        };
+        m_offered.erase(name);
+        if (m_names) m_names->m_callbacks.insert(name);
+        Install(std::move(name), std::move(function));
+    }
+    // The same for a callback that a layout may use or leave, such as those that a base class offers every layout.
+    template <class Function>
+    void Offer(std::string name, Function function) {
+        m_offered.insert(name);
+        if (m_names) m_names->m_offered.insert(name);
+        Install(std::move(name), std::move(function));
     }
 
     // Runs the callback of that name as a button with the tag would, as when a guide acts for the player. Returns
@@ -43,6 +62,7 @@ public:
     // Null when no loaded layout has the name, or its node is not a T.
     template <class T = Node>
     std::shared_ptr<T> FindMember(std::string_view name) const {
+        if (m_names) m_names->m_asked.emplace(name);
         return std::dynamic_pointer_cast<T>(NodeNamed(name));
     }
     // The same, but a script error in place of null.
@@ -61,6 +81,21 @@ public:
 
 private:
     friend class LayoutBuilder;
+    template <class T>
+    friend class Outlet;
+
+    template <class Function>
+    void Install(std::string name, Function function) {
+        m_callbacks[std::move(name)] = [function](MenuItem* item, std::optional<int> tag) mutable {
+            if constexpr (std::is_invocable_v<Function&>) {
+                function();
+            } else if constexpr (std::is_invocable_v<Function&, int>) {
+                function(TagOf(tag));
+            } else {
+                function(TagOf(tag), ItemOf(item));
+            }
+        };
+    }
 
     static int TagOf(std::optional<int> tag);
     static MenuItem& ItemOf(MenuItem* item);
@@ -71,6 +106,10 @@ private:
 
     std::map<std::string, NodePtr, std::less<>> m_members;
     std::map<std::string, Callback, std::less<>> m_callbacks;
+    mutable std::set<std::string> m_outlets;
+    std::set<std::string> m_offered;
+    // This kind of owner's entry in LayoutNamesByOwner, from its first load on.
+    std::shared_ptr<LayoutNames> m_names;
     // The latest layout first, and a root before its sub-layouts.
     std::vector<std::shared_ptr<Timelines>> m_timelines;
 };
@@ -79,7 +118,7 @@ private:
 template <class T>
 class Outlet {
 public:
-    Outlet(const LayoutOwner& owner, const char* name) : m_owner(owner), m_name(name) {}
+    Outlet(const LayoutOwner& owner, const char* name) : m_owner(owner), m_name(name) { owner.m_outlets.emplace(name); }
     Outlet(const Outlet&) = delete;
     Outlet& operator=(const Outlet&) = delete;
 
@@ -103,5 +142,8 @@ private:
 
 // Every timeline that was asked for and absent since the engine started, so that a test can fail on them.
 const std::set<std::string>& MissingTimelines();
+
+// By the name of the owner's class, every owner that has loaded a layout since the engine started.
+const std::map<std::string, std::shared_ptr<LayoutNames>>& LayoutNamesByOwner();
 
 }  // namespace platform

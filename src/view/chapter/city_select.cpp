@@ -35,7 +35,7 @@ VChapterSelect::VChapterSelect(CITY_TYPE type, int32_t cityId, std::optional<int
     On("OnClose", [this] { Close(); });
     On("OnNormal", [this] { ShowTab(CITY_TYPE::NORMAL); });
     On("OnElite", [this] { ShowTab(CITY_TYPE::ELITE); });
-    On("OnActive", [this] { ShowTab(CITY_TYPE::ACTIVITY); });
+    Offer("OnActive", [this] { ShowTab(CITY_TYPE::ACTIVITY); });  // the layout has no activity tab
     const NodePtr panel = AddLayout("ccb/chapter/chapterstageselect.ccbi");
     m_normalMenu->SetVisible(type != CITY_TYPE::ACTIVITY);
     m_eliteMenu->SetVisible(type != CITY_TYPE::ACTIVITY);

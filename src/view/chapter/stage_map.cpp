@@ -57,7 +57,8 @@ void VField::PlaceAvatar(bool opensSelect) {
 }
 
 void VField::PlaceChest() {
-    m_box = std::make_shared<VBox>([this] { VChapterBox::Open(m_city.Key(), preStar); }, StarsOf(m_city).m_nStar);
+    m_box =
+        std::make_shared<VBox>([this] { VChapterBox::Open(m_city.Key(), preStar); }, nullptr, StarsOf(m_city).m_nStar);
     m_box->SetPosition(CHEST_PLACE);
     if (const NodePtr holder = m_LayerDot->ChildByTag(m_city.StageCount() + 1)) holder->AddChild(m_box);
     if (StarsOf(m_city).IsClaimable()) m_box->playInitAnima();

@@ -7,8 +7,12 @@ namespace view::chapter {
 
 class VBox : public Widget {
 public:
-    VBox(std::function<void()> onOpened, int stars) {
+    // `onBounced` is called at the end of each bounce, when given.
+    VBox(std::function<void()> onOpened, std::function<void()> onBounced, int stars) {
         On("OnOpenEnd", std::move(onOpened));
+        On("OnInitClickEnd", [onBounced = std::move(onBounced)] {
+            if (onBounced) onBounced();
+        });
         AddLayout("ccb/chapter/baoxiang.ccbi");
         for (int star = 1; star <= 3; ++star) {
             Add<Sprite>(star <= stars ? "view/chapter/xingxing_x1.png" : "view/chapter/xingxing_x2.png")

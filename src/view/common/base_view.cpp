@@ -8,10 +8,10 @@
 namespace view {
 
 VBase::VBase() {
-    On("OnHelp", [this] { OnHelp(); });
-    On("OnReturn", [this] { OnReturn(); });
-    On("OnClose", [this] { OnClose(); });
-    On("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
+    Offer("OnHelp", [this] { OnHelp(); });
+    Offer("OnReturn", [this] { OnReturn(); });
+    Offer("OnClose", [this] { OnClose(); });
+    Offer("OnBuyToken", [] { FindModel<EnergyManager>().BuyEnergy(); });
 
     // The layout is not loaded yet, so the bar is filled by the next flush.
     Listen(NOTIFY_TAG::CURRENCY_UPDATE, [this] { OnUpdateLabel(); });

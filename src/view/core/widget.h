@@ -33,7 +33,7 @@ class Popup : public WidgetOf<ColorLayer> {
 public:
     explicit Popup(int priority, uint8_t dimming = 100) : WidgetOf(WithAlpha(kBlack, dimming)) {
         SwallowTouches(priority);
-        On("OnClose", [this] { Close(); });
+        Offer("OnClose", [this] { Close(); });
     }
 
     void Close() { RemoveFromParent(); }

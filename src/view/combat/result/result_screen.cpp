@@ -32,7 +32,7 @@ NodePtr VCombatResult::create() {
     On("OnClose", OnClose);
     On("OnReChallenge",
        [] { SendMsg(message::MsgDoChapterChlg{.m_nStageTag = FindModel<ChapterManager>().m_nPreChallengeId}); });
-    On("OnReplay", [] {});
+    Offer("OnReplay", [] {});  // for a layout with a replay button
     On("InfoShow", [this] { InfoShow(); });
     On("PlayParticle", [this] { m_nodeParticle->Add<Particles>("effect/particle/boom_2.plist"); });
     NodePtr root = LoadLayout("ccb/combat/combatresult.ccbi");

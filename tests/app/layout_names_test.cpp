@@ -1,0 +1,115 @@
+// The names that join code and layouts: every callback that a shipped layout names is bound by its owner, and every
+// outlet or callback that an owner binds is in one of the layouts it loads. The game tolerates either kind of slip at
+// run time, so only a test can catch it. Which owner loads which layout is recorded while the game is played: every
+// screen of the screen table, then every road of tests/scripts.
+#include <fstream>
+
+#include "harness/game.h"
+#include "model/core/registry.h"
+#include "model/scenario/scenario_manager.h"
+#include "platform/layout/layout_owner.h"
+#include "rules/chapter/chapter_keys.h"
+#include "view/chapter/star_change_popup.h"
+#include "view/core/view_manager.h"
+#include "view/raids/challenge_main.h"
+
+namespace {
+
+using Names = std::map<std::string, platform::LayoutNames>;
+
+void Gather(Names& names) {
+    for (const auto& [owner, found] : platform::LayoutNamesByOwner()) {
+        platform::LayoutNames& into = names[owner];
+        for (const auto& [from, to] : {std::pair{&found->m_layouts, &into.m_layouts},
+                                       {&found->m_members, &into.m_members},
+                                       {&found->m_called, &into.m_called},
+                                       {&found->m_outlets, &into.m_outlets},
+                                       {&found->m_asked, &into.m_asked},
+                                       {&found->m_callbacks, &into.m_callbacks},
+                                       {&found->m_offered, &into.m_offered}}) {
+            to->insert(from->begin(), from->end());
+        }
+    }
+}
+
+void OpenEveryScreen(Names& names) {
+    test::Game game(test::VETERAN);
+    game.Login();
+    for (const auto& binding : view::Views().Bindings()) {
+        if (!binding.m_class->m_mayOpen()) continue;
+        common::Params params;
+        if (binding.m_openType == common::NOTIFY_TAG::SCENARIO_OPEN) {
+            params = {model::FindModel<model::ScenarioManager>().m_ScenarioTmpl.begin()->first};
+        }
+        game.Open(binding.m_openType, params);
+        game.Step(60);
+        game.Open(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+        game.WaitFor("VMainMenu");
+    }
+    Gather(names);
+}
+
+// What neither the screens nor the roads reach: popups, pages and panels that a tap or a push opens.
+void OpenThePopups(Names& names) {
+    const std::string menu = "login\nwait VMainMenu\ntap OnExpansion\nstep 30\n";
+    const std::string ranger = menu + "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\n";
+    for (const std::string& road : {
+             menu + "tap OnBtnBottomClick:1\nstep 40\ntap m_Btn5\nstep 30\n",
+             menu + "tap m_btnHead\nstep 20\ntap OnShowRight\nstep 30\n",
+             menu + "tap OnShow\nwait m_editTalk\ntap m_editTalk\ntype 你好\ntap OnSend\nstep 30\n",
+             ranger + "drag 800 530 600 530\nstep 30\ntap OnLook:1\nstep 30\n",
+             ranger + "drag 800 530 600 530\nstep 30\ntap OnSwitchInfo:1\nstep 30\n",
+         }) {
+        test::Game game(test::VETERAN);
+        game.Run(road);
+        Gather(names);
+    }
+    test::Game game(test::VETERAN);
+    game.Run("login\ntap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n");
+    view::CurScene().Add<view::chapter::VStarBox>("下邳", 2);
+    view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
+    model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}});
+    model::Ui().PushText("兵团等级提升，新的城池已开放");
+    game.Step(120);
+    Gather(names);
+}
+
+// A road that asks for a pack of its own is left out, since its layouts are the shipped ones.
+void PlayEveryRoad(Names& names) {
+    for (const auto& entry : std::filesystem::directory_iterator(TRIPOD_SOURCE_DIR "/tests/scripts")) {
+        std::ifstream file(entry.path());
+        std::string first;
+        std::getline(file, first);
+        if (first.starts_with("# options:") && first != "# options: --profile veteran") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        test::Game game(first.starts_with("# options:") ? test::VETERAN : test::NEW);
+        std::ostringstream road;
+        road << file.rdbuf();
+        game.Run(road.str());
+        Gather(names);
+    }
+}
+
+std::vector<std::string> Without(const std::set<std::string>& these, const std::set<std::string>& those) {
+    std::vector<std::string> left;
+    std::ranges::set_difference(these, those, std::back_inserter(left));
+    return left;
+}
+
+TEST(LayoutNames, EveryOwnerAndItsLayoutsAgreeOnTheirNames) {
+    Names names;
+    OpenEveryScreen(names);
+    PlayEveryRoad(names);
+    OpenThePopups(names);
+    ASSERT_GE(names.size(), 40U);
+    for (const auto& [owner, found] : names) {
+        SCOPED_TRACE(owner + " with " + fmt::format("{}", fmt::join(found.m_layouts, ", ")));
+        std::set<std::string> bound = found.m_callbacks;
+        bound.insert(found.m_offered.begin(), found.m_offered.end());
+        EXPECT_THAT(Without(found.m_called, bound), testing::IsEmpty()) << "callbacks that no code binds";
+        EXPECT_THAT(Without(found.m_callbacks, found.m_called), testing::IsEmpty()) << "callbacks that no layout calls";
+        EXPECT_THAT(Without(found.m_outlets, found.m_members), testing::IsEmpty()) << "outlets that no layout has";
+    }
+}
+
+}  // namespace
