@@ -40,6 +40,7 @@
 #include "view/common/folding_menu.h"
 #include "view/core/scene_presenter.h"
 #include "view/core/view_manager.h"
+#include "view/friend/friend_main.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
@@ -162,6 +163,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
