@@ -14,6 +14,7 @@
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
 #include "model/expedition/expedition_manager.h"
+#include "model/friend/friend_manager.h"
 #include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/item/equipment_manager.h"
@@ -22,6 +23,8 @@
 #include "model/item/treasure_manager.h"
 #include "model/kungfu/kungfu_manager.h"
 #include "model/lineup/lineup_manager.h"
+#include "model/mail/mail_manager.h"
+#include "model/mall/mall_manager.h"
 #include "model/player/player_manager.h"
 #include "model/player/player_param_manager.h"
 #include "model/playerctrl/player_ctrl_manager.h"
@@ -42,11 +45,14 @@
 #include "view/common/folding_menu.h"
 #include "view/core/scene_presenter.h"
 #include "view/core/view_manager.h"
+#include "view/friend/friend_main.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
+#include "view/mail/mail_main.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/mainmenu/main_node.h"
+#include "view/mall/mall_main.h"
 #include "view/raids/raids_main.h"
 #include "view/ranger/ranger_list.h"
 #include "view/ranger/viewranger/detail_info.h"
@@ -116,6 +122,7 @@ void CreateManagers(model::Registry& registry) {
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
     Create<ScenarioManager>(registry);
+    Create<FriendManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);
@@ -133,6 +140,8 @@ void CreateManagers(model::Registry& registry) {
     Create<SetupManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
+    Create<MailManager>(registry);
+    Create<MallManager>(registry);
     Create<GiftManager>(registry);
     Create<ExpeditionManager>(registry);
     Create<BuffManager>(registry);
@@ -164,6 +173,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
     views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
+    views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
@@ -220,6 +232,13 @@ void ListFeatures(view::FeatureTable& features) {
         features.Add(RedDot{.m_owner = screen, .m_outlet = "m_expdot", .m_shows = FoldingMenu::HasNews});
     }
     features.Add(RedDot{.m_owner = kTown, .m_outlet = "m_drawranger", .m_shows = FreeDrawDue});
+    features.Add(RedDot{.m_owner = kMainMenu,
+                        .m_outlet = "m_maildot",
+                        .m_shows = [] { return model::FindModel<model::MailManager>().HasUnclaimedMail(); },
+                        .m_signals = {MAIL_MAIN_REDDOT, MAIL_MAIN_REFRESH}});
+    features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_friend", .m_shows = [] {
+                            return model::FindModel<model::FriendManager>().HasApplications();
+                        }});
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "rules/item/treasure_rules.h"
 #include "rules/kungfu/kungfu_templates.h"
 #include "rules/lineup/lineup.h"
+#include "rules/mail/mail_templates.h"
+#include "rules/mall/mall_templates.h"
 #include "rules/player/currency.h"
 #include "rules/player/level_table.h"
 #include "rules/player/vip_table.h"
@@ -29,6 +31,7 @@
 #include "server/features/captives.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
+#include "server/features/friends.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
@@ -36,6 +39,8 @@
 #include "server/features/items.h"
 #include "server/features/legion.h"
 #include "server/features/lineups.h"
+#include "server/features/mailbox.h"
+#include "server/features/mall.h"
 #include "server/features/player_params.h"
 #include "server/features/player_setup.h"
 #include "server/features/rangers.h"
@@ -70,6 +75,8 @@ FeatureTable GameFeatures() {
         Row<Campaign>("campaign"),
         Row<Battles>("battles"),
         Row<Stages>("stages"),
+        // Its gated goods after the cities.
+        Row<Mall>("mall"),
 
         // Everything else.
         Row<Appearance>("appearance"),
@@ -79,6 +86,8 @@ FeatureTable GameFeatures() {
         Row<Arena>("arena"),
         Row<Expedition>("expedition"),
         Row<Captives>("captives"),
+        Row<Mailbox>("mailbox"),
+        Row<Friends>("friends"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -93,6 +102,8 @@ SectionTable GameSections() {
     return {
         SectionOf<Roster>("roster"),
         SectionOf<ArenaLadder>("arena"),
+        SectionOf<Post>("post"),
+        SectionOf<FriendBook>("friends"),
     };
 }
 
@@ -106,6 +117,7 @@ void LoadGameTables(World& world) {
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
     world.Table(rules::LoadArenaTemplates);
+    world.Table(LoadStartingLetters);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadExpeditionTemplates);
     world.Table(rules::LoadCurrencyTemplates);
@@ -116,6 +128,7 @@ void LoadGameTables(World& world) {
     world.Table(rules::LoadKungfuTemplates);
     world.Table(rules::LoadLevelTable);
     world.Table(rules::LoadLineupTemplates);
+    world.Table(rules::LoadMallTemplates);
     world.Table(rules::LoadRangerTemplates);
     world.Table(rules::LoadTalkLimits);
     world.Table(rules::LoadTreasureRules);

@@ -72,6 +72,9 @@ public:
         return types;
     }
 
+    // What all players share, for a scene with other players in it.
+    server::World& GetWorld() { return m_world; }
+
     std::filesystem::path SaveFile() const { return m_data.Path() / "players" / (std::to_string(ID) + ".json"); }
 
     static constexpr int64_t ID = 10001;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "server/features/campaign_tables.h"
+#include "server/features/mall.h"
 #include "server/features/player_params.h"
 #include "server/features/wallet.h"
 
@@ -58,6 +59,8 @@ void Campaign::Clear(const rules::StageTmpl& stage) {
     if (IsCleared(stage)) return;
     m_cleared[stage.m_tCity->Key()] = stage.m_nIndex;
     PushProgress();
+    // The mall's gated goods follow the cities that are passed.
+    if (IsPassed(*stage.m_tCity)) Get<Mall>().PushCounts();
 }
 
 void Campaign::EarnStars(int32_t cityKey, int32_t stars) {

@@ -87,32 +87,32 @@ TEST(RedDots, ARowFollowsItsQuestionOnItsOwnSignalsAndMayLeaveTheDotAlone) {
     test::AtHome game;
     std::optional<bool> mail = true;
     bool rewards = false;
-    Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_maildot", .m_shows = [&] { return mail; }});
+    Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_activity", .m_shows = [&] { return mail; }});
     Features().Add(RedDot{.m_owner = "VMainMenu",
                           .m_outlet = "m_rewardimg",
                           .m_shows = [&] { return std::optional{rewards}; },
                           .m_signals = {ACHIEVEMENT_RECEIVE}});
     Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_noSuchDot", .m_shows = [] { return true; }});
     game.Reopen();
-    const Node& mailDot = game.Named("m_maildot");
+    const Node& activityDot = game.Named("m_activity");
     const Node& rewardDot = game.Named("m_rewardimg");
-    EXPECT_TRUE(mailDot.IsVisible());
+    EXPECT_TRUE(activityDot.IsVisible());
     EXPECT_FALSE(rewardDot.IsVisible());
 
     mail = false;
     rewards = true;
     game.Open(MAIL_MAIN_REDDOT);
-    EXPECT_FALSE(mailDot.IsVisible());
+    EXPECT_FALSE(activityDot.IsVisible());
     EXPECT_FALSE(rewardDot.IsVisible());  // it does not hear the general signal
     game.Open(ACHIEVEMENT_RECEIVE);
     EXPECT_TRUE(rewardDot.IsVisible());
 
     mail.reset();
     game.Open(MAIL_MAIN_REDDOT);
-    EXPECT_FALSE(mailDot.IsVisible());
-    Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_maildot", .m_shows = [] { return true; }});
+    EXPECT_FALSE(activityDot.IsVisible());
+    Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_activity", .m_shows = [] { return true; }});
     game.Open(MAIL_MAIN_REDDOT);
-    EXPECT_FALSE(mailDot.IsVisible());  // a row added later waits for the next opening
+    EXPECT_FALSE(activityDot.IsVisible());  // a row added later waits for the next opening
 }
 
 }  // namespace
