@@ -164,6 +164,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
+    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
     views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
@@ -172,10 +173,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
     views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
-    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
-    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
+    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which

@@ -96,7 +96,8 @@ NodePtr VArenaMain::create() {
     On("OnOpenRank", [this] { OnOpenRank(); });
     On("OnExchange", [this] { OnExchange(); });
     On("OnTapSelf", [this] { OnTapSelf(); });
-    On("OnTapEnemy", [this](int tag) { OnTapEnemy(tag); });
+    // Called by each opponent card, and by the guide, with the card's slot; the screen's own layout does not.
+    Offer("OnTapEnemy", [this](int tag) { OnTapEnemy(tag); });
     NodePtr root = LoadLayout("ccb/arena/varenamain.ccbi");
     Listen(NOTIFY_TAG::ARENA_MAIN_FRESH, [this] { UpdateInfo(); });
     m_countNode->SetVisible(false);
