@@ -4,12 +4,14 @@
 // screen of the screen table, then every road of tests/scripts.
 #include <fstream>
 
+#include "app/tables.h"
 #include "harness/game.h"
 #include "model/core/registry.h"
 #include "model/scenario/scenario_manager.h"
 #include "platform/layout/layout_owner.h"
 #include "rules/chapter/chapter_keys.h"
 #include "view/chapter/star_change_popup.h"
+#include "view/common/feature_table.h"
 #include "view/core/view_manager.h"
 #include "view/raids/challenge_main.h"
 
@@ -26,7 +28,8 @@ void Gather(Names& names) {
                                        {&found->m_outlets, &into.m_outlets},
                                        {&found->m_asked, &into.m_asked},
                                        {&found->m_callbacks, &into.m_callbacks},
-                                       {&found->m_offered, &into.m_offered}}) {
+                                       {&found->m_offered, &into.m_offered},
+                                       {&found->m_knownAs, &into.m_knownAs}}) {
             to->insert(from->begin(), from->end());
         }
     }
@@ -90,6 +93,29 @@ void PlayEveryRoad(Names& names) {
     }
 }
 
+// The rows of the feature table that name an owner, outlet or callback that the owner's layouts lack: a row names them
+// as strings, and the game skips one that finds nothing.
+std::vector<std::string> RowsAmiss(const Names& names, const view::FeatureTable& table) {
+    std::map<std::string, platform::LayoutNames, std::less<>> owners;
+    for (const auto& [owner, found] : names) {
+        for (const std::string& name : found.m_knownAs) {
+            owners[name].m_members.insert(found.m_members.begin(), found.m_members.end());
+            owners[name].m_called.insert(found.m_called.begin(), found.m_called.end());
+        }
+    }
+    std::vector<std::string> amiss;
+    const auto check = [&](std::string_view owner, std::string_view name, auto field) {
+        const auto found = owners.find(owner);
+        if (found == owners.end()) return amiss.push_back(fmt::format("no screen is known as {}", owner));
+        if (!name.empty() && !(found->second.*field).contains(std::string(name)))
+            amiss.push_back(fmt::format("{} has no {}", owner, name));
+    };
+    for (const view::RedDot& dot : table.Dots()) check(dot.m_owner, dot.m_outlet, &platform::LayoutNames::m_members);
+    for (const view::FeatureEntry& entry : table.Entries())
+        check(entry.m_place.m_owner, entry.m_place.m_callback, &platform::LayoutNames::m_called);
+    return amiss;
+}
+
 std::vector<std::string> Without(const std::set<std::string>& these, const std::set<std::string>& those) {
     std::vector<std::string> left;
     std::ranges::set_difference(these, those, std::back_inserter(left));
@@ -110,6 +136,31 @@ TEST(LayoutNames, EveryOwnerAndItsLayoutsAgreeOnTheirNames) {
         EXPECT_THAT(Without(found.m_callbacks, found.m_called), testing::IsEmpty()) << "callbacks that no layout calls";
         EXPECT_THAT(Without(found.m_outlets, found.m_members), testing::IsEmpty()) << "outlets that no layout has";
     }
+    view::FeatureTable table;
+    app::ListFeatures(table);
+    EXPECT_THAT(RowsAmiss(names, table), testing::IsEmpty());
+}
+
+TEST(LayoutNames, AFeatureRowThatNamesWhatTheLayoutLacksIsCaught) {
+    Names names;
+    test::Game game(test::VETERAN);
+    game.Run("login\nwait VMainMenu\ntap OnBattle\nwait VChapter\n");
+    Gather(names);
+
+    view::FeatureTable table;
+    const auto none = [] { return std::optional<bool>(true); };
+    table.Add(view::RedDot{.m_owner = "VMainMenu", .m_outlet = "m_lineup", .m_shows = none});
+    table.Add(view::FeatureEntry{.m_place = {"VChapter", "OnBtnBottomClick", 4}});
+    table.Add(view::FeatureEntry{.m_place = {"VMainNode", "", 3}});
+    EXPECT_THAT(RowsAmiss(names, table), testing::IsEmpty());
+
+    table.Add(view::RedDot{.m_owner = "VMainMenu", .m_outlet = "m_lineupDot", .m_shows = none});
+    table.Add(view::RedDot{.m_owner = "VMainMneu", .m_outlet = "m_lineup", .m_shows = none});
+    table.Add(view::FeatureEntry{.m_place = {"VChapter", "OnBtnBotomClick", 4}});
+    table.Add(view::FeatureEntry{.m_place = {"VMainNod", "", 3}});
+    EXPECT_THAT(RowsAmiss(names, table),
+                testing::ElementsAre("VMainMenu has no m_lineupDot", "no screen is known as VMainMneu",
+                                     "VChapter has no OnBtnBotomClick", "no screen is known as VMainNod"));
 }
 
 }  // namespace

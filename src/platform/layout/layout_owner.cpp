@@ -42,6 +42,7 @@ NodePtr LayoutOwner::LoadLayout(const std::string& path) {
     names->m_layouts.insert(path);
     names->m_outlets.insert(m_outlets.begin(), m_outlets.end());
     names->m_offered.insert(m_offered.begin(), m_offered.end());
+    names->m_knownAs.insert(m_knownAs.begin(), m_knownAs.end());
     for (const auto& [name, callback] : m_callbacks) {
         if (!m_offered.contains(name)) names->m_callbacks.insert(name);
     }

@@ -25,6 +25,8 @@ struct LayoutNames {
     std::set<std::string> m_asked;
     std::set<std::string> m_callbacks;
     std::set<std::string> m_offered;
+    // The names by which tables of rows know the owner, so that a test can hold the rows to its layouts.
+    std::set<std::string> m_knownAs;
 };
 
 // A base for controllers and for nodes alike. It keeps the named nodes alive, but not an unnamed root.
@@ -53,6 +55,12 @@ public:
         m_offered.insert(name);
         if (m_names) m_names->m_offered.insert(name);
         Install(std::move(name), std::move(function));
+    }
+
+    // Notes a name by which a table of rows knows this owner; nothing but a test reads it.
+    void KnownAs(std::string_view name) const {
+        m_knownAs.emplace(name);
+        if (m_names) m_names->m_knownAs.emplace(name);
     }
 
     // Runs the callback of that name as a button with the tag would, as when a guide acts for the player. Returns
@@ -108,6 +116,7 @@ private:
     std::map<std::string, Callback, std::less<>> m_callbacks;
     mutable std::set<std::string> m_outlets;
     std::set<std::string> m_offered;
+    mutable std::set<std::string> m_knownAs;
     // This kind of owner's entry in LayoutNamesByOwner, from its first load on.
     std::shared_ptr<LayoutNames> m_names;
     // The latest layout first, and a root before its sub-layouts.

@@ -56,6 +56,7 @@ void OpenEntry(const FeatureEntry& entry, const Params& returnParams) {
 }
 
 void BindEntries(LayoutOwner& owner, std::string_view ownerName, std::function<Params()> returnParams) {
+    owner.KnownAs(ownerName);
     std::set<std::string_view> callbacks;
     for (const FeatureEntry& entry : Features().Entries()) {
         if (entry.m_place.m_owner == ownerName && !entry.m_place.m_callback.empty())
@@ -71,6 +72,7 @@ void BindEntries(LayoutOwner& owner, std::string_view ownerName, std::function<P
 }
 
 void ShowRedDots(const LayoutOwner& owner, Listener& listener, std::string_view ownerName) {
+    owner.KnownAs(ownerName);
     // Copies, since a row added later must not move the ones that a listener holds.
     std::vector<RedDot> dots;
     std::set<NOTIFY_TAG> signals;
