@@ -155,15 +155,15 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
+    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
     views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
-    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
-    views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
+    views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
