@@ -3,7 +3,9 @@
 #include "app/tables.h"
 
 #include "message/arena.h"
+#include "model/arena/arena_manager.h"
 #include "model/buff/buff_manager.h"
+#include "model/captive/captive_manager.h"
 #include "model/chapter/chapter_manager.h"
 #include "model/combat/combat_manager.h"
 #include "model/connect/connect_manager.h"
@@ -11,6 +13,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/expedition/expedition_manager.h"
 #include "model/friend/friend_manager.h"
 #include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
@@ -31,6 +34,8 @@
 #include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
+#include "view/arena/arena_lists.h"
+#include "view/arena/arena_main.h"
 #include "view/backpack/backpack_main.h"
 #include "view/chapter/chapter_view.h"
 #include "view/combat/combat_player.h"
@@ -127,15 +132,18 @@ void CreateManagers(model::Registry& registry) {
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
     Create<GuideManager>(registry);
+    Create<CaptiveManager>(registry);
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<TalkManager>(registry);
+    Create<ArenaManager>(registry);
     Create<SetupManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
     Create<MailManager>(registry);
     Create<MallManager>(registry);
     Create<GiftManager>(registry);
+    Create<ExpeditionManager>(registry);
     Create<BuffManager>(registry);
 }
 
@@ -145,6 +153,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
+    registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
 }
 
 // In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
@@ -161,6 +170,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
+    views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
+    views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
+    views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);

@@ -1,4 +1,6 @@
+#include "rules/arena/arena_templates.h"
 #include "rules/chapter/chapter_templates.h"
+#include "rules/expedition/expedition_templates.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
 #include "rules/item/item_templates.h"
@@ -17,13 +19,18 @@
 #include "server/core/feature_table.h"
 #include "server/core/world.h"
 #include "server/features/appearance.h"
+#include "server/features/arena.h"
+#include "server/features/arena_ladder.h"
+#include "server/features/arena_tables.h"
 #include "server/features/armoury.h"
 #include "server/features/army_tables.h"
 #include "server/features/backpack.h"
 #include "server/features/battles.h"
 #include "server/features/campaign.h"
 #include "server/features/campaign_tables.h"
+#include "server/features/captives.h"
 #include "server/features/chat.h"
+#include "server/features/expedition.h"
 #include "server/features/friends.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
@@ -76,6 +83,9 @@ FeatureTable GameFeatures() {
         Row<Chat>("chat"),
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
+        Row<Arena>("arena"),
+        Row<Expedition>("expedition"),
+        Row<Captives>("captives"),
         Row<Mailbox>("mailbox"),
         Row<Friends>("friends"),
 
@@ -91,6 +101,7 @@ FeatureTable GameFeatures() {
 SectionTable GameSections() {
     return {
         SectionOf<Roster>("roster"),
+        SectionOf<ArenaLadder>("arena"),
         SectionOf<Post>("post"),
         SectionOf<FriendBook>("friends"),
     };
@@ -98,14 +109,17 @@ SectionTable GameSections() {
 
 // A feature that reads a new table adds it here.
 void LoadGameTables(World& world) {
+    world.Table(LoadArenaSetup);
     world.Table(LoadPlayerSetup);
     world.Table(LoadStartingArmies);
     world.Table(LoadRelationRules);
     world.Table(LoadCampaignSetup);
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
+    world.Table(rules::LoadArenaTemplates);
     world.Table(LoadStartingLetters);
     world.Table(rules::LoadChapterTemplates);
+    world.Table(rules::LoadExpeditionTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);
     world.Table(rules::LoadEquipmentRules);

@@ -44,6 +44,11 @@ public:
         return m_player->Get<Feature>();
     }
 
+    template <typename Section>
+    Section& Shared() const {
+        return m_world.Shared<Section>();
+    }
+
     // The last message of its type that the latest login, request or edit sent.
     template <typename Message>
     Message Sent() const {

@@ -39,8 +39,11 @@ message::MsgAckCombatEnd Battles::End(const message::MsgDoCombatEnd& report) {
     Check((isWon || report.m_nResult == RESULT_TYPE::LOSE) && report.m_nRounds >= 0, BAD_REQUEST);
     if (!m_paid) {
         m_paid.emplace();
-        if (isWon)
+        if (isWon) {
             for (const rules::Drop& drop : payer(m_subject, report.m_nRounds)) m_paid->push_back({drop});
+        } else if (const auto* loser = base::Find(m_losers, m_source)) {
+            (*loser)(m_subject);
+        }
     }
 
     message::MsgAckCombatEnd reply;

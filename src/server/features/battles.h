@@ -18,6 +18,10 @@ public:
 
     // For the constructor of a feature below this one.
     void OnWin(rules::COMBAT_SOURCE source, Payer payer) { m_payers[source] = std::move(payer); }
+    // What a lost battle changes, which pays nothing.
+    void OnLoss(rules::COMBAT_SOURCE source, std::function<void(int32_t subject)> loser) {
+        m_losers[source] = std::move(loser);
+    }
 
     // A battle with the player's lineup attacking, and nobody defending yet.
     CombatBuilder Muster(rules::COMBAT_SOURCE source, rules::TERRAIN_TYPE terrain) const;
@@ -32,6 +36,7 @@ private:
     message::MsgAckCombatEnd End(const message::MsgDoCombatEnd& report);
 
     std::map<rules::COMBAT_SOURCE, Payer> m_payers;
+    std::map<rules::COMBAT_SOURCE, std::function<void(int32_t)>> m_losers;
     rules::COMBAT_SOURCE m_source{};
     int32_t m_subject = 0;
     std::optional<std::vector<PaidDrop>> m_paid;  // From the first report on.
