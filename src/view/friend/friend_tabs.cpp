@@ -56,7 +56,11 @@ void Follow(List& list, size_t length) {
 VFriendList::VFriendList() {
     AddLayout("ccb/friend/listview.ccbi");
     m_list = NewTableView::Over(*m_layerScroll, RowsOf<VListNode>([] { return Copies(Friends().m_tFriendsList); }));
-    Listen(NOTIFY_TAG::FRIEND_INFO_UPDATE, [this] { Follow(*m_list, Friends().m_tFriendsList.size()); });
+    m_labelEmpty->SetVisible(Friends().m_tFriendsList.empty());
+    Listen(NOTIFY_TAG::FRIEND_INFO_UPDATE, [this] {
+        Follow(*m_list, Friends().m_tFriendsList.size());
+        m_labelEmpty->SetVisible(Friends().m_tFriendsList.empty());
+    });
 }
 
 VApplication::VApplication() {
@@ -65,7 +69,11 @@ VApplication::VApplication() {
     for (size_t index = 1; index <= Friends().m_tAppList.size(); ++index)
         m_list->InsertCellAtIndex(static_cast<int>(index));
     m_layerScroll->SetOffset(m_layerScroll->MinOffset());
-    Listen(NOTIFY_TAG::FRIEND_APPLY_UPDATE, [this] { Follow(*m_list, Friends().m_tAppList.size()); });
+    m_labelEmpty->SetVisible(Friends().m_tAppList.empty());
+    Listen(NOTIFY_TAG::FRIEND_APPLY_UPDATE, [this] {
+        Follow(*m_list, Friends().m_tAppList.size());
+        m_labelEmpty->SetVisible(Friends().m_tAppList.empty());
+    });
 }
 
 VSearch::VSearch() {

@@ -15,6 +15,7 @@ public:
 private:
     NewTableViewPtr m_list;
     OUTLET(ScrollView, m_layerScroll);
+    OUTLET(Node, m_labelEmpty);
 };
 
 class VApplication : public Widget {
@@ -24,6 +25,7 @@ public:
 private:
     std::shared_ptr<OldTableView> m_list;
     OUTLET(ScrollView, m_layerScroll);
+    OUTLET(Node, m_labelEmpty);
 };
 
 // Starts empty, and shows each search's answer whole.

@@ -54,9 +54,9 @@ NodePtr VMailMain::create() {
                 return row;
             },
     };
+    // Beside its placeholder, in the part that shows while there are letters.
     m_list = NewTableView::Over(*m_mailListScroll, rows);
     m_list->SetTag(1);
-    m_infoNode->AddChild(m_list);
 
     UpdateInfo();
     Listen(NOTIFY_TAG::MAIL_MAIN_REFRESH, [this] { UpdateInfo(); });
