@@ -46,6 +46,7 @@
 #include "view/core/scene_presenter.h"
 #include "view/core/view_manager.h"
 #include "view/friend/friend_main.h"
+#include "view/expedition/expedition_lineup.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
@@ -176,6 +177,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which

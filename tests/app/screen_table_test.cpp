@@ -34,7 +34,10 @@ TEST(EveryScreen, OpensFromTheTownWithAllThatItAsksFor) {
         game.Open(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
         game.WaitFor("VMainMenu");
     }
-    game.Run("tap OnBattle\nwait VChapter\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 120\n");
+    // A screen may send a request as it goes, such as the expedition lineup; its answer comes a frame later.
+    game.Run(
+        "step 5\ntap OnBattle\nwait VChapter\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep "
+        "120\n");
     shown.insert({"VCombat", "VCombatResult"});
     for (const auto& binding : bindings)
         EXPECT_TRUE(shown.contains(binding.m_class->m_name)) << binding.m_class->m_name;

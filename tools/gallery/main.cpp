@@ -33,6 +33,7 @@ const std::string kTown = "login\nwait VMainMenu\n";
 const std::string kMenu = kTown + "tap OnExpansion\nstep 30\n";
 const std::string kSetup = kMenu + "tap OnBtnBottomClick:1\nstep 40\n";
 const std::string kLineup = kMenu + "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\n";
+const std::string kArena = kTown + "tap m_building3\nwait VArenaMain\nstep 60\n";
 const std::string kRangers = kMenu + "tap OnBtnBottomClick:5\nwait VRangerList\n";
 const std::string kZhaoYun = kRangers + "tap m_btnMain:3\nstep 10\n";
 const std::string kSkills = kZhaoYun + "drag 800 530 600 530\nstep 30\n";
@@ -71,6 +72,13 @@ std::vector<Picture> Pictures() {
         {"lineup-veteran", Veteran, kLineup + "step 30\n"},
         {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
         {"lineup-drawer-empty", New, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"arena", Veteran, kArena},
+        {"arena-challenge", Veteran, kArena + "tap OnTapEnemy:3\nstep 30\n"},
+        {"arena-own-lineup", Veteran, kArena + "tap OnTapSelf\nstep 30\n"},
+        {"arena-records", Veteran, kArena + "tap OnOpenCamera\nwait VArenaCameraMain\nstep 30\n"},
+        {"arena-rewards", Veteran, kArena + "tap OnOpenReward\nwait VArenaReward\nstep 30\n"},
+        {"arena-ranks", Veteran, kArena + "tap OnOpenRank\nstep 30\n"},
+        {"expedition-lineup", Veteran, kTown + "open 15617\nwait VLineupMain\nstep 60\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
         {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},

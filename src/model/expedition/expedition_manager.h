@@ -4,6 +4,7 @@
 
 #include "message/expedition.h"
 #include "model/core/manager_base.h"
+#include "model/ranger/ranger_manager.h"
 #include "rules/expedition/expedition_templates.h"
 
 namespace model {
@@ -15,7 +16,9 @@ public:
     virtual void ShowChest(const message::ExpeditionTrigList& list) = 0;
 };
 
-class ExpeditionManager : public Manager<MGR_TAG::EXPEDITION>, public rules::ExpeditionTemplates {
+class ExpeditionManager : public Manager<MGR_TAG::EXPEDITION>,
+                          public rules::ExpeditionTemplates,
+                          public ExpeditionRoster {
 public:
     enum class SAVE_TYPE { PUT = 1, TAKE_OFF = 2 };
 
@@ -24,7 +27,7 @@ public:
 
     // The records that stand in the lineup, by position, and how many they are.
     std::pair<std::map<int32_t, message::ExpeditionRanger>, int> GteLineupList() const;
-    bool IsRangerAttend(int64_t nRangerID) const;
+    bool IsRangerAttend(int64_t nRangerID) const override;
     // Moves a ranger locally, for the lineup screen to send when it closes. A ranger without a record moves nobody.
     void setSaveLineup(int64_t rid, SAVE_TYPE type, int32_t pos);
     // The silver and hero coins of a point; 0 and 0 for a point without a template.

@@ -55,9 +55,10 @@ TEST_F(ExpeditionManagerTest, TheLineupIsEditedLocallyAndAnnouncedEachTime) {
 }
 
 TEST_F(ExpeditionManagerTest, PushesMergeRangersAndReplaceTheRest) {
+    const size_t before = expedition.m_tRangerMap.size();  // the stand-in's, one a ranger
     game.Receive(MsgAckExpeditionRanger{.rangers = {{1, 1, 10, 1}, {2, 2, 20, 1}}});
     game.Receive(MsgAckExpeditionRanger{.rangers = {{2, 0, 5, 1}, {3, 3, 30, 1}}});
-    EXPECT_EQ(expedition.m_tRangerMap.size(), 3u);
+    EXPECT_EQ(expedition.m_tRangerMap.size(), before + 3);
     EXPECT_EQ(expedition.m_tRangerMap.at(1).m_nHp, 10);
     EXPECT_EQ(expedition.m_tRangerMap.at(2).m_nHp, 5);
 
