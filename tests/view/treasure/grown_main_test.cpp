@@ -74,7 +74,7 @@ TEST_F(FeedingTest, AtTheTopNothingMoreIsEaten) {
     OpenOn(Forge(5002, 10));
     EXPECT_EQ(Text("m_exp"), "--/--");
     EXPECT_FALSE(Part<MenuItem>("m_add")->IsEnabled());
-    ChooseNamed("青铜爵");
+    ChooseNamed("传国玉玺");
     m_game.Expect("等级已满");
     EXPECT_THAT(Food(), ElementsAre(0, 0, 0, 0, 0));
 }

@@ -56,7 +56,7 @@ TEST_F(RecastingTest, ThreeFreeRecastsADayThenGoldAfterAQuestion) {
     EXPECT_EQ(Text("m_gratis"), "免费剩余3数");
     EXPECT_FALSE(Part("m_consumenode")->IsVisible());
     for (const int slot : {1, 2, 3}) {
-        m_game.Tap(fmt::format("OnDetail:{}", slot));
+        if (slot > 1) m_game.Tap(fmt::format("OnDetail:{}", slot));
         m_game.Tap("OnRecasting");
         m_game.Step(3);
     }

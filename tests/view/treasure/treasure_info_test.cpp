@@ -41,7 +41,7 @@ TEST_F(TreasureInfoTest, FromTheBackpackItSellsAndWithASourceItLeadsThere) {
     EXPECT_FALSE(Button("m_close").IsVisible());
     m_game.Tap("m_sell");
     m_game.Tap("OnConfirm");
-    m_game.Step();
+    m_game.Receive(message::MsgAckSellItem{});
     const auto sales = m_game.Sent<message::MsgDoSellItem>();
     ASSERT_EQ(sales.size(), 1U);
     EXPECT_EQ(std::pair(sales[0].m_nItemID, sales[0].m_nNum), std::pair(IdOf(5002), 1));

@@ -56,7 +56,7 @@ TEST_F(TreasureTest, ARangerPutsOnTheChosenTreasureFromHisPage) {
     m_game.Step(40);
     ASSERT_EQ(m_game.Screen(), "VTreasureSelect");
     EXPECT_FALSE(Part<Menu>("m_menuTab")->Item(2).IsVisible());
-    EXPECT_EQ(Part<Label>("m_labelTab")->Child<Label>(1).Text(), "宝物");
+    EXPECT_EQ(Part("m_labelTab")->Child<Label>(1).Text(), "宝物");
     EXPECT_EQ(Shown("m_name").at(0), "赤兔金鞍");
     TapOn(*AllNamed("m_select").at(1));
     EXPECT_EQ(m_game.Screen(), "VRangerList");
