@@ -54,9 +54,9 @@ void VSmithyMain::OnCreatePageView(int tag) {
         },
     };
     // The holder stands where the scroll area's parent does.
-    const auto list =
-        m_listNode->Add<NewTableView>(cards, m_layerScroll->ContentSize(),
-                                      NewTableView::Options{.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});
+    const auto list = m_listNode->Add<NewTableView>(
+        cards, m_layerScroll->ContentSize(),
+        NewTableView::Options{.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});
     list->SetPosition(m_layerScroll->Position());
     list->SetTag(tag);
     list->Reload();

@@ -49,9 +49,7 @@ NodePtr VGrownMain::create() {
     m_itemname->SetText(tmpl.m_sName);
     SetQualityColors(*m_itemname, tmpl.m_nQuality, 2);
     m_noimge->SetVisible(false);
-    const Picture icon = FindModel<ItemManager>().GetItemIcon(tmpl.m_nID);
-    m_sprIcon->SetVisible(static_cast<bool>(icon));
-    if (icon) m_sprIcon->SetPicture(icon);
+    ShowIconOrHide(*m_sprIcon, tmpl.m_nID);
 
     m_forecastBar = m_progress->Add<ProgressBar>("view/treasure/bar_d.png");
     m_expBar = m_progress->Add<ProgressBar>("view/treasure/bar_n.png");

@@ -3,6 +3,7 @@
 #include "model/item/item_manager.h"
 #include "model/item/treasure_manager.h"
 #include "view/common/label_colors.h"
+#include "view/treasure/treasure_slots.h"
 
 namespace view::treasure {
 
@@ -20,9 +21,7 @@ void VItemNode::Update(int /*index*/, rules::TreasurePtr treasure) {
     SetQualityColors(*m_itemname, tmpl.m_nQuality, 2);
     m_type->SetText(GetZhNum(m_treasure->m_nLevel) + "阶");
     m_empiric->SetNumber(FindModel<TreasureManager>().GetRefineExpCost(m_treasure.get()));
-    const Picture icon = FindModel<ItemManager>().GetItemIcon(m_treasure->m_nTmplID);
-    m_itemicon->SetVisible(static_cast<bool>(icon));
-    if (icon) m_itemicon->SetPicture(icon);
+    ShowIconOrHide(*m_itemicon, m_treasure->m_nTmplID);
 }
 
 }  // namespace view::treasure

@@ -42,9 +42,7 @@ NodePtr VRecastingMain::create() {
     const rules::TreasureTmpl& tmpl = m_treasure->Tmpl();
     m_itemname->SetText(tmpl.m_sName);
     SetQualityColors(*m_itemname, tmpl.m_nQuality, 2);
-    const Picture icon = FindModel<ItemManager>().GetItemIcon(tmpl.m_nID);
-    m_sprIcon->SetVisible(static_cast<bool>(icon));
-    if (icon) m_sprIcon->SetPicture(icon);
+    ShowIconOrHide(*m_sprIcon, tmpl.m_nID);
     for (Label* caption : {m_current.Get().get(), m_new.Get().get()}) {
         caption->SetTint(kWhite);
         SetColors(*caption, kCaptionFill, kCaptionStroke, 2);

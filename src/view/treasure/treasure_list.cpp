@@ -46,9 +46,7 @@ void TreasureNode::UpdateInfo(rules::TreasurePtr treasure) {
     my_btngrown->SetEnabled(shown.m_nLevel < FindModel<TreasureManager>().m_TreasureConst.m_nMaxLevel);
     m_name->SetText(shown.Tmpl().m_sName);
     SetQualityColors(*m_name, shown.Tmpl().m_nQuality, 2);
-    const Picture icon = FindModel<ItemManager>().GetItemIcon(shown.m_nTmplID);
-    m_sprIcon->SetVisible(static_cast<bool>(icon));
-    if (icon) m_sprIcon->SetPicture(icon);
+    ShowIconOrHide(*m_sprIcon, shown.m_nTmplID);
     m_type->SetText(LevelCaption(shown.m_nLevel));
     m_labelphysicatk->SetText(EquipmentManager::GetAttrName(shown.m_nBaseAttrType));
     m_physicatkval->SetText(TreasureManager::GetAttrValStr(shown.m_nBaseAttrType, shown.m_nBaseAttrValue));
@@ -88,7 +86,8 @@ VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, std::functi
             return std::make_shared<TreasureNode>(mode, treasure, leave, rangerId, [this] { return m_list->Offset(); });
         },
     };
-    m_list = NewTableView::Over(*m_layerScroll, cards, {.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});
+    m_list =
+        NewTableView::Over(*m_layerScroll, cards, {.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});
     EnableScrollBar(*m_list, m_sprScrollBarItem.Get(), kThumbLeft, kThumbRight);
     if (offset) m_list->SetOffset(*offset);
 }

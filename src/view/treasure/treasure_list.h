@@ -1,8 +1,8 @@
 // A row of treasure cards, each leading to feeding (mode 1), recasting (2) or putting it on a ranger (3).
 #pragma once
 
-#include "view/common/new_table_view.h"
 #include "rules/item/item.h"
+#include "view/common/new_table_view.h"
 #include "view/core/widget.h"
 
 namespace view::treasure {

@@ -2,12 +2,19 @@
 
 #include "base/lookup.h"
 #include "common/localization.h"
+#include "model/item/item_manager.h"
 #include "model/item/treasure_manager.h"
 #include "view/common/label_colors.h"
 
 namespace view::treasure {
 
 using platform::MenuItem;
+
+void ShowIconOrHide(platform::Sprite& sprite, int32_t tmplId) {
+    const platform::Picture icon = model::FindModel<model::ItemManager>().GetItemIcon(tmplId);
+    sprite.SetVisible(static_cast<bool>(icon));
+    if (icon) sprite.SetPicture(icon);
+}
 
 std::string LevelCaption(int32_t level) {
     return common::GetZhNum(level) + "阶宝物";

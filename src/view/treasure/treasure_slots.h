@@ -2,12 +2,16 @@
 #pragma once
 
 #include "platform/control/menu_item.h"
+#include "platform/scene/sprite.h"
 #include "platform/text/label.h"
 #include "rules/item/item.h"
 
 namespace view::treasure {
 
 inline constexpr int SLOTS = 3;
+
+// The item icon of the template, or the sprite hidden when there is none.
+void ShowIconOrHide(platform::Sprite& sprite, int32_t tmplId);
 
 // "三阶宝物".
 std::string LevelCaption(int32_t level);
