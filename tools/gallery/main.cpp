@@ -144,6 +144,7 @@ std::vector<Picture> Pictures() {
                  model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
              auto card =
                  view::CurLayer().Add<view::smithy::VSmithySellNode>(herbs.at(0), view::smithy::VSmithySellNode::STUFF);
+             view::CurLayer().Find("m_listNode")->SetVisible(false);
              card->SetPosition(362, 62);
          }},
         {"treasures", Veteran, kTreasures},

@@ -7,6 +7,8 @@ namespace view::treasure {
 // The hub's layout, with its second tab hidden.
 NodePtr VTreasureSelect::create() {
     const int64_t rangerId = curNotifyParam().Int64(1);
+    // Its only tab on show is the chosen one, which cannot be pressed.
+    On("OnClickTab", [this](int tag) { m_tabs.Choose(tag); });
     NodePtr root = LoadLayout("ccb/treasure/treasuremain.ccbi");
     m_ChildNode
         ->Add<VTreasureList>(
