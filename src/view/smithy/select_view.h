@@ -13,6 +13,10 @@ public:
 
     NodePtr create() override;
 
+    const std::shared_ptr<EquipCandidateTable>& Table() const { return m_table; }
+    int32_t Key() const { return m_key; }
+    const Param::Callback& Callback() const { return m_callback; }
+
 private:
     // The tutorial's way to equip a piece: (piece id, ranger id).
     void OnGuideEquip();

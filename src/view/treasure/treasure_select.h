@@ -13,7 +13,10 @@ public:
 
     NodePtr create() override;
 
+    int64_t RangerId() const { return m_rangerId; }
+
 private:
+    int64_t m_rangerId = 0;
     TabBar m_tabs{*this, "m_ChildNode"};
 
     OUTLET(Node, m_ChildNode);
