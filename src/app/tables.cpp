@@ -59,6 +59,14 @@
 #include "view/ranger/viewranger/detail_info.h"
 #include "view/scenario/scenario_view.h"
 #include "view/setup/setup_view.h"
+#include "view/smithy/handle_view.h"
+#include "view/smithy/select_view.h"
+#include "view/smithy/smithy_main.h"
+#include "view/smithy/smithy_overlays.h"
+#include "view/treasure/grown_main.h"
+#include "view/treasure/recasting_main.h"
+#include "view/treasure/treasure_main.h"
+#include "view/treasure/treasure_select.h"
 #include "view/upgrade/upgrade_popups.h"
 
 namespace app {
@@ -155,6 +163,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
     registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
+    registry.Plug<model::SmithyPresenter>(std::make_shared<view::smithy::SmithyOverlays>());
 }
 
 // In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
@@ -170,6 +179,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<smithy::VSmithyMain>(), SMITHY_MAIN_OPEN);
+    views.SetView(ClassOf<smithy::VSmithyHandle>(), SMITHY_HANDLE_OPEN);
+    views.SetView(ClassOf<smithy::VSmithySelectView>(), SMITHY_SELECT_VIEW);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
@@ -177,6 +189,10 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<treasure::VTreasureMain>(), TREASURE_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<treasure::VGrownMain>(), VGROWNMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<treasure::VRecastingMain>(), VRECASTINGMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<treasure::VTreasureSelect>(), VRECASTINGMAINSELECT_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
 }
 

@@ -47,7 +47,9 @@
 #include "server/features/rewards.h"
 #include "server/features/roster.h"
 #include "server/features/skills.h"
+#include "server/features/smithy.h"
 #include "server/features/stages.h"
+#include "server/features/treasury.h"
 #include "server/features/wallet.h"
 
 namespace server {
@@ -70,6 +72,8 @@ FeatureTable GameFeatures() {
         Row<Rewards>("rewards"),
         Row<Backpack>("backpack"),
         Row<Armoury>("armoury"),
+        Row<Smithy>("smithy"),
+        Row<Treasury>("treasury"),
 
         // The campaign and its battles.
         Row<Campaign>("campaign"),

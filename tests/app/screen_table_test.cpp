@@ -1,6 +1,8 @@
 // Every screen of the screen table, against the pictures, members and timelines that the code asks for. The harness
 // fails a test on a picture or timeline that the pack lacks, and a missing member is a script error.
 #include "harness/game.h"
+#include "model/item/equipment_manager.h"
+#include "model/item/treasure_manager.h"
 #include "model/scenario/scenario_manager.h"
 #include "view/core/view_manager.h"
 
@@ -14,6 +16,11 @@ common::Params OpeningParams(common::NOTIFY_TAG tag) {
         const auto& scenarios = model::FindModel<model::ScenarioManager>().m_ScenarioTmpl;
         return {scenarios.empty() ? 0 : scenarios.begin()->first};
     }
+    // The strengthen screen shows a piece, feeding and recasting a treasure.
+    if (tag == common::NOTIFY_TAG::SMITHY_HANDLE_OPEN)
+        return {1, model::FindModel<model::EquipmentManager>().GetEquipmentList().front()};
+    if (tag == common::NOTIFY_TAG::VGROWNMAIN_OPEN || tag == common::NOTIFY_TAG::VRECASTINGMAIN_OPEN)
+        return {model::FindModel<model::TreasureManager>().GetTreasureList().front()->m_nID};
     return {};
 }
 

@@ -14,7 +14,7 @@ constexpr int DAY = 86400;
 
 struct Economy : testing::Test, test::TestPlayer {
     int32_t Balance(CURRENCY_TYPE type) const { return Get<Wallet>().Balance(type); }
-    int64_t EnergyDue() const { return Get<PlayerParams>().Time(rules::NEXT_ENERGY_TIME); }
+    int64_t EnergyDue() const { return Get<PlayerParams>().Long(rules::NEXT_ENERGY_TIME); }
 
     void Pass(int64_t seconds) {
         m_now += seconds;

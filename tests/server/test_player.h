@@ -12,9 +12,9 @@ namespace test {
 class TestPlayer {
 public:
     explicit TestPlayer(server::Profile profile = server::Profile::New,
-                        server::FeatureTable table = server::GameFeatures())
-        : m_world({base::DefaultContentDir(), m_data.Path(), profile, 1, [this] { return m_now; }}),
-          m_table(std::move(table)) {
+                        server::FeatureTable table = server::GameFeatures(),
+                        const std::filesystem::path& content = base::DefaultContentDir())
+        : m_world({content, m_data.Path(), profile, 1, [this] { return m_now; }}), m_table(std::move(table)) {
         Relogin();
     }
 

@@ -9,12 +9,19 @@
 
 #include "drive/game/commands.h"
 #include "model/core/registry.h"
+#include "model/item/equipment_manager.h"
+#include "model/item/item_manager.h"
 #include "rules/chapter/chapter_keys.h"
+#include "server/features/items.h"
+#include "server/stand_in.h"
 #include "view/chapter/star_change_popup.h"
 #include "view/common/dialogs.h"
 #include "view/core/view.h"
 #include "view/core/view_manager.h"
 #include "view/raids/challenge_main.h"
+#include "view/smithy/equip_candidates.h"
+#include "view/smithy/sell_node.h"
+#include "view/smithy/sell_stuff.h"
 
 namespace {
 
@@ -44,6 +51,37 @@ const std::string kMap = "login\ntap OnBattle\nwait VChapter\nwait OnCombat\nste
 const std::string kLuoyang = kMap + "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\n";
 const std::string kBattle = kMap + "tap OnCombat\nwait VCombat\n";
 const std::string kAccount = "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\n";
+const std::string kSmithy = kMenu + "tap OnBtnBottomClick:7\nwait VSmithyMain\nstep 10\n";
+const std::string kFan = kSmithy + "tap m_handleMenu:1\nwait VSmithyHandle\nstep 10\n";
+const std::string kTreasures = kTown + "open 15361\nwait VTreasureMain\nstep 40\n";
+
+// The strengthen and refine screen on the veteran's piece of that template, raised to that star first.
+std::function<void(drive::HeadlessGame&)> OpenSmithy(int32_t tmplId, int tab, int32_t stars) {
+    return [=](drive::HeadlessGame& game) {
+        const auto find = [tmplId] {
+            for (const rules::EquipmentPtr& piece : model::FindModel<model::EquipmentManager>().GetEquipmentList())
+                if (piece->m_nTmplID == tmplId) return piece;
+            throw drive::Failure("the veteran has no such piece");
+        };
+        const int64_t id = find()->m_nID;
+        game.GetStandIn().EditPlayers([&](server::Player& player) {
+            player.Get<server::Items>().Change(id, [&](server::OwnedItem& item) { item.m_grade = stars; });
+        });
+        game.Step(3);
+        game.Open(common::NOTIFY_TAG::SMITHY_HANDLE_OPEN, {tab, find()});
+    };
+}
+
+// The picker of the two swords that a refine of the third tier may take.
+void OpenPicker(drive::HeadlessGame& game) {
+    using Filter = model::EquipmentManager::FILTER_TYPE;
+    const auto table = std::make_shared<view::smithy::EquipCandidateTable>();
+    for (const rules::EquipmentPtr& piece :
+         model::FindModel<model::EquipmentManager>().GetEquipmentList(Filter::TMPLID, true, 4011))
+        if (piece->m_nID != 0) (*table)[4011].m_pieces.push_back(piece);
+    view::AddReturnView(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    game.Open(common::NOTIFY_TAG::SMITHY_SELECT_VIEW, {table, 4011, [] {}});
+}
 
 std::vector<Picture> Pictures() {
     using common::NOTIFY_TAG;
@@ -92,6 +130,44 @@ std::vector<Picture> Pictures() {
         {"backpack-item", Veteran, kBox + "step 20\n"},
         {"backpack-sell", Veteran, kBox + "tap OnSell\nstep 30\n"},
         {"backpack-opened", Veteran, kBox + "tap GoUse\nstep 30\n"},
+        {"smithy", Veteran, kSmithy},
+        {"smithy-armour", Veteran, kSmithy + "tap OnClickTab:2\nstep 10\n"},
+        {"smithy-empty", New, kSmithy},
+        {"smithy-strengthen", Veteran, kFan},
+        {"smithy-strengthened", Veteran, kFan + "tap m_refineMenu\nstep 40\n"},
+        {"smithy-refine-blocked", Veteran, kFan + "tap OnClickTab:2\nstep 10\n"},
+        {"smithy-top-star", Veteran, kSmithy, OpenSmithy(4033, 1, 5)},
+        {"smithy-top-tier", Veteran, kSmithy, OpenSmithy(4025, 2, 5)},
+        {"smithy-refine", Veteran, kSmithy, OpenSmithy(4033, 2, 5)},
+        {"smithy-picker", Veteran, kSmithy, OpenPicker},
+        {"smithy-sale", Veteran, kSmithy,
+         [](drive::HeadlessGame&) {
+             const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
+                 model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
+             view::smithy::VSmithySellStuff::Open(herbs.at(0));
+         }},
+        {"smithy-sale-card", Veteran, kSmithy,
+         [](drive::HeadlessGame&) {
+             const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
+                 model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
+             auto card =
+                 view::CurLayer().Add<view::smithy::VSmithySellNode>(herbs.at(0), view::smithy::VSmithySellNode::STUFF);
+             view::CurLayer().Find("m_listNode")->SetVisible(false);
+             card->SetPosition(362, 62);
+         }},
+        {"treasures", Veteran, kTreasures},
+        {"treasures-recast", Veteran, kTreasures + "tap OnClickTab:2\nstep 10\n"},
+        {"treasure-feeding", Veteran, kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\n"},
+        {"treasure-feeding-forecast", Veteran,
+         kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\ntap onAdd\nstep 10\n"},
+        {"treasure-recasting", Veteran,
+         kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\n"},
+        {"treasure-recast-waiting", Veteran,
+         kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\ntap "
+                      "OnRecasting\nstep 10\n"},
+        {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
+        {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
+        {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
         {"map-new", New, kMap},
         {"map-veteran", Veteran, kMap},
         {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},

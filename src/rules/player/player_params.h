@@ -14,5 +14,7 @@ inline constexpr int32_t NEXT_ENERGY_TIME = MakeParamTag(common::MGR_TAG::CURREN
 inline constexpr int32_t DRAWRANGER_PARAM_RUNEFREEUSED = MakeParamTag(common::MGR_TAG::DRAWRANGER, 1);
 inline constexpr int32_t DRAWRANGER_PARAM_RUNEFREETIME = MakeParamTag(common::MGR_TAG::DRAWRANGER, 3);  // 64-bit
 inline constexpr int32_t DRAWRANGER_PARAM_GOLDFREETIME = MakeParamTag(common::MGR_TAG::DRAWRANGER, 4);  // 64-bit
+inline constexpr int32_t TREASURE_FREE_RECASTS = MakeParamTag(common::MGR_TAG::TREASURE, 0);            // 64-bit
+inline constexpr int32_t TREASURE_RECAST_TIME = MakeParamTag(common::MGR_TAG::TREASURE, 1);             // 64-bit
 
 }  // namespace rules

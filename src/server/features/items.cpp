@@ -10,8 +10,6 @@
 namespace server {
 namespace {
 
-constexpr int64_t IDS_PER_PLAYER = 100'000'000;
-
 int32_t StackLimit(const rules::ItemTmpl& tmpl) {
     return tmpl.m_nMaxStack > 0 ? tmpl.m_nMaxStack : INT32_MAX;
 }
@@ -117,6 +115,17 @@ void Items::Change(int64_t id, const std::function<void(OwnedItem&)>& change) {
     PushItems({id});
 }
 
+int64_t Items::Remake(int64_t id, int32_t tmplId) {
+    OwnedItem item = Found(base::Find(m_owned, id), NO_SUCH_ITEM);
+    item.m_tmplId = TemplateOf(tmplId).m_nID;
+    const int64_t made = NewId();
+    m_owned.erase(id);
+    m_owned[made] = std::move(item);
+    if (const int64_t wearer = m_owned.at(made).m_wearer) Get<Rangers>().Refresh(wearer);
+    PushItems({id, made});
+    return made;
+}
+
 int32_t Items::RollTreasureSkill() const {
     const auto& skills = Table(rules::LoadTreasureRules).m_tBuffTmplMap;
     return skills.empty() ? 0 : std::next(skills.begin(), Random().Draw(0, std::ssize(skills) - 1))->first;
@@ -125,7 +134,7 @@ int32_t Items::RollTreasureSkill() const {
 int64_t Items::StackWithRoom(const rules::ItemTmpl& tmpl) {
     for (const auto& [id, item] : m_owned)
         if (item.m_tmplId == tmpl.m_nID && item.m_stack < StackLimit(tmpl)) return id;
-    const int64_t id = PlayerId() * IDS_PER_PLAYER + ++m_made;
+    const int64_t id = NewId();
     m_owned[id] = MakeEmpty(tmpl);
     return id;
 }

@@ -54,10 +54,15 @@ public:
     void Take(int64_t id, int32_t amount);
     // Pushes the rangers who wear it, before or after, and then the item.
     void Change(int64_t id, const std::function<void(OwnedItem&)>& change);
+    // The same item, worn by the same ranger, as another template and under a new id. Gives the new id.
+    int64_t Remake(int64_t id, int32_t tmplId);
 
     int32_t RollTreasureSkill() const;
 
 private:
+    static constexpr int64_t IDS_PER_PLAYER = 100'000'000;
+
+    int64_t NewId() { return PlayerId() * IDS_PER_PLAYER + ++m_made; }
     int64_t StackWithRoom(const rules::ItemTmpl& tmpl);
     OwnedItem MakeEmpty(const rules::ItemTmpl& tmpl) const;
     void PushItems(const std::vector<int64_t>& ids);

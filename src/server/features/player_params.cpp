@@ -22,11 +22,15 @@ void PlayerParams::CatchUp() {
 
 void PlayerParams::PushLogin() {
     PushParams(MSG_TAG::PLAYERPARAM_PUSH, m_counts);
-    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, m_times);
+    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, m_longs);
 }
 
 int64_t PlayerParams::Today() const {
     return (Now() + TIME_ZONE) / (24 * HOUR);
+}
+
+int64_t PlayerParams::Tomorrow() const {
+    return (Today() + 1) * 24 * HOUR - TIME_ZONE;
 }
 
 int64_t PlayerParams::CountToday(int32_t key) const {
@@ -37,14 +41,14 @@ void PlayerParams::AddToday(int32_t key) {
     PushParams(MSG_TAG::PLAYERPARAM_PUSH, {{key, ++m_counts[key]}});
 }
 
-int64_t PlayerParams::Time(int32_t key) const {
-    return base::ValueOr(m_times, key);
+int64_t PlayerParams::Long(int32_t key) const {
+    return base::ValueOr(m_longs, key);
 }
 
-void PlayerParams::SetTime(int32_t key, int64_t time) {
-    if (time == Time(key)) return;
-    m_times[key] = time;
-    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, {{key, time}});
+void PlayerParams::SetLong(int32_t key, int64_t value) {
+    if (value == Long(key)) return;
+    m_longs[key] = value;
+    PushParams(MSG_TAG::PLAYERPARAMLONG_PUSH, {{key, value}});
 }
 
 void PlayerParams::PushParams(MSG_TAG type, const ParamMap& params) {

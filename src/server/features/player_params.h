@@ -11,18 +11,21 @@ class PlayerParams : public Feature {
 public:
     using Feature::Feature;
 
-    void Saved(Archive& save) override { save("day", m_day)("counts", m_counts)("times", m_times); }
+    void Saved(Archive& save) override { save("day", m_day)("counts", m_counts)("times", m_longs); }
     void CatchUp() override;
     void PushLogin() override;
 
     // The number of the day, which turns at midnight in China.
     int64_t Today() const;
+    // The time at which the next day begins.
+    int64_t Tomorrow() const;
 
     int64_t CountToday(int32_t key) const;
     void AddToday(int32_t key);
 
-    int64_t Time(int32_t key) const;
-    void SetTime(int32_t key, int64_t time);
+    // The 64-bit ones: times, and a few counts that the client reads as such.
+    int64_t Long(int32_t key) const;
+    void SetLong(int32_t key, int64_t value);
 
 private:
     using ParamMap = message::MsgPushPlayerParam::ParamMap;
@@ -31,7 +34,7 @@ private:
 
     int64_t m_day = 0;
     ParamMap m_counts;
-    ParamMap m_times;
+    ParamMap m_longs;
 };
 
 }  // namespace server

@@ -34,12 +34,12 @@ void Wallet::Create(Profile profile) {
 
 void Wallet::CatchUp() {
     auto& params = Get<PlayerParams>();
-    const int64_t due = params.Time(rules::NEXT_ENERGY_TIME);
+    const int64_t due = params.Long(rules::NEXT_ENERGY_TIME);
     if (MissingEnergy() <= 0 || Now() < due) return;
 
     const int64_t period = Table(LoadPlayerSetup).m_secondsPerEnergy;
     const int64_t points = (Now() - due) / period + 1;
-    params.SetTime(rules::NEXT_ENERGY_TIME, due + points * period);
+    params.SetLong(rules::NEXT_ENERGY_TIME, due + points * period);
     Change(CURRENCY_TYPE::ENERGY, std::min(points, MissingEnergy()));
 }
 
@@ -96,9 +96,9 @@ int64_t Wallet::MissingEnergy() const {
 void Wallet::ScheduleEnergy() {
     auto& params = Get<PlayerParams>();
     if (MissingEnergy() <= 0) {
-        params.SetTime(rules::NEXT_ENERGY_TIME, 0);
-    } else if (params.Time(rules::NEXT_ENERGY_TIME) == 0) {
-        params.SetTime(rules::NEXT_ENERGY_TIME, Now() + Table(LoadPlayerSetup).m_secondsPerEnergy);
+        params.SetLong(rules::NEXT_ENERGY_TIME, 0);
+    } else if (params.Long(rules::NEXT_ENERGY_TIME) == 0) {
+        params.SetLong(rules::NEXT_ENERGY_TIME, Now() + Table(LoadPlayerSetup).m_secondsPerEnergy);
     }
 }
 

@@ -10,11 +10,12 @@ struct EquipCandidates {
     rules::EquipmentList m_pieces;
     int m_chosen = 1;
 
-    // Null when the position names no piece.
-    rules::EquipmentPtr Chosen() const {
-        const rules::EquipmentPtr* piece = base::At(m_pieces, m_chosen);
+    // Null when the position names no piece. Positions count from 1.
+    rules::EquipmentPtr At(int position) const {
+        const rules::EquipmentPtr* piece = base::At(m_pieces, position);
         return piece ? *piece : nullptr;
     }
+    rules::EquipmentPtr Chosen() const { return At(m_chosen); }
 };
 
 // Shared between whoever builds it and the picker, which writes its choice here and then calls back.

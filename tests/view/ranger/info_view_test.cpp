@@ -3,6 +3,8 @@
 #include "view/ranger/ranger_screen.h"
 #include "view/ranger/update_star.h"
 #include "view/smithy/equip_candidates.h"
+#include "view/smithy/select_view.h"
+#include "view/treasure/treasure_select.h"
 
 namespace view::ranger {
 namespace {
@@ -44,7 +46,9 @@ TEST_F(InfoViewTest, EveryWayOutComesBackToTheSameRanger) {
         EXPECT_THAT(WayBack(), ElementsAre(0, 4, 1, 0, ZHANG_FEI)) << button;
         ASSERT_EQ(opened.size(), 1U) << button;
         const auto record = opened[0].Record<const rules::Ranger>(1);
-        if (button != "m_btnArmor") {
+        if (const auto* select = CurScreen<treasure::VTreasureSelect>()) {
+            EXPECT_EQ(select->RangerId(), Owned(ZHANG_FEI)->m_nID);
+        } else if (button != "m_btnArmor") {
             EXPECT_EQ(record ? record->m_nID : opened[0].Int64(1), Owned(ZHANG_FEI)->m_nID) << button;
         }
     }
@@ -73,8 +77,11 @@ TEST_F(InfoViewTest, TheGuideOpensTheWeaponPickerOnceAndItsChoiceIsWorn) {
     for (int time = 0; time < 2; ++time) DispatchNotification(NOTIFY_TAG::GUIDE_EQUIP);
     m_game.Step();
     ASSERT_EQ(pickers.size(), 1U);
-    EXPECT_EQ(pickers[0].Int(4), 1);
-    smithy::EquipCandidates& offered = pickers[0].Record<smithy::EquipCandidateTable>(1)->at(pickers[0].Int(2));
+    const auto* picker = CurScreen<smithy::VSmithySelectView>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(test::Game::TextOf("m_tagName"), "武器");
+    smithy::EquipCandidates& offered = picker->Table()->at(picker->Key());
+    const Param::Callback equip = picker->Callback();
     std::vector<int32_t> templates;
     for (const auto& piece : offered.m_pieces) templates.push_back(piece->m_nTmplID);
     EXPECT_THAT(templates, ElementsAre(4024, 4025, 4022, 4021)) << "his own first, and not 关羽's";
@@ -83,7 +90,7 @@ TEST_F(InfoViewTest, TheGuideOpensTheWeaponPickerOnceAndItsChoiceIsWorn) {
     m_game.Open(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     m_game.Step(2);
     offered.m_chosen = 3;
-    pickers[0].Callback(3)();
+    equip();
     m_game.Step(2);
     EXPECT_EQ(FindModel<EquipmentManager>().m_nHandleId, offered.m_pieces[2]->m_nID);
     EXPECT_THAT(FindModel<EquipmentManager>().m_tRangerEquip.at(Owned(ZHAO_YUN)->m_nID),
