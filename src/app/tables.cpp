@@ -11,6 +11,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/drawranger/draw_ranger_manager.h"
 #include "model/gift/gift_manager.h"
 #include "model/guide/guide_manager.h"
 #include "model/item/equipment_manager.h"
@@ -24,7 +25,9 @@
 #include "model/playerctrl/player_ctrl_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
+#include "model/seektalents/seek_talents_manager.h"
 #include "model/setup/setup_manager.h"
+#include "model/shop/shop_manager.h"
 #include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
@@ -37,6 +40,8 @@
 #include "view/common/folding_menu.h"
 #include "view/core/scene_presenter.h"
 #include "view/core/view_manager.h"
+#include "view/drawranger/draw_presenter.h"
+#include "view/drawranger/draw_ranger_view.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
 #include "view/login/test_login.h"
@@ -46,8 +51,14 @@
 #include "view/ranger/ranger_list.h"
 #include "view/ranger/viewranger/detail_info.h"
 #include "view/scenario/scenario_view.h"
+#include "view/seektalents/world_map.h"
 #include "view/setup/setup_view.h"
+#include "view/taixue/pop_book.h"
+#include "view/taixue/realization_main.h"
+#include "view/taixue/taixue_main.h"
 #include "view/upgrade/upgrade_popups.h"
+#include "view/upgrade/upgrade_view.h"
+#include "view/upgrade/wake_view.h"
 
 namespace app {
 
@@ -111,6 +122,7 @@ void CreateManagers(model::Registry& registry) {
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
     Create<ScenarioManager>(registry);
+    Create<SeekTalentsManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);
@@ -119,11 +131,13 @@ void CreateManagers(model::Registry& registry) {
     Create<TreasureManager>(registry);
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
+    Create<ShopManager>(registry);
     Create<GuideManager>(registry);
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<TalkManager>(registry);
     Create<SetupManager>(registry);
+    Create<DrawRangerManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
     Create<GiftManager>(registry);
@@ -136,6 +150,8 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::CombatPresenter>(std::make_shared<view::combat::BattlePresenter>());
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
+    registry.Plug<model::DrawRangerPresenter>(std::make_shared<view::drawranger::DrawResults>());
+    registry.Plug<model::ShopPresenter>(std::make_shared<view::taixue::BoughtBooks>());
 }
 
 // In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
@@ -146,11 +162,17 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
+    views.SetView(ClassOf<seektalents::VSTWorldMap>(), SEEKTALENTS_WORLDMAP_OPEN);
     views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
     views.SetView(ClassOf<lineup::VLineupMain>(), LINEUP_MAINVIEW_OPEN);
     views.SetView(ClassOf<login::VLoginMainView>(), LOGIN_LOGINVIEW_OPEN);
+    views.SetView(ClassOf<taixue::VTaixueMainView>(), KUNGFU_MAIN_OPEN);
+    views.SetView(ClassOf<taixue::VrealizationMain>(), KUNGFU_VREALIZATION_OPEN);
+    views.SetView(ClassOf<upgrade::VupgradeView>(), PRACTICE_PRACTICE_UPGRADE);
+    views.SetView(ClassOf<upgrade::VWakeView>(), PRACTICE_PRACTICE_WAKE);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
+    views.SetView(ClassOf<drawranger::VDrawRanger>(), DRAWRANGER_MAINVIEW_OPEN);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/chapter/chapter_templates.h"
+#include "rules/drawranger/draw_packs.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
 #include "rules/item/item_templates.h"
@@ -22,6 +23,8 @@
 #include "server/features/campaign.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
+#include "server/features/draw_tables.h"
+#include "server/features/draws.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
@@ -69,6 +72,7 @@ FeatureTable GameFeatures() {
         Row<Chat>("chat"),
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
+        Row<Draws>("draws"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -93,6 +97,8 @@ void LoadGameTables(World& world) {
     world.Table(LoadCampaignSetup);
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
+    world.Table(LoadDrawTables);
+    world.Table(rules::LoadDrawPacks);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);

@@ -1,6 +1,7 @@
 // Every screen of the screen table, against the pictures, members and timelines that the code asks for. The harness
 // fails a test on a picture or timeline that the pack lacks, and a missing member is a script error.
 #include "harness/game.h"
+#include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
 #include "view/core/view_manager.h"
 
@@ -14,6 +15,10 @@ common::Params OpeningParams(common::NOTIFY_TAG tag) {
         const auto& scenarios = model::FindModel<model::ScenarioManager>().m_ScenarioTmpl;
         return {scenarios.empty() ? 0 : scenarios.begin()->first};
     }
+    const auto& rangers = model::FindModel<model::RangerManager>().m_tRangerMap;
+    if (tag == common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE || tag == common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE)
+        return {rangers.begin()->first};
+    if (tag == common::NOTIFY_TAG::KUNGFU_VREALIZATION_OPEN) return {rangers.begin()->second};
     return {};
 }
 

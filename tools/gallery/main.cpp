@@ -9,12 +9,24 @@
 
 #include "drive/game/commands.h"
 #include "model/core/registry.h"
+#include "model/item/item_manager.h"
+#include "model/ranger/ranger_manager.h"
+#include "model/shop/shop_manager.h"
 #include "rules/chapter/chapter_keys.h"
+#include "view/captive/captive_linfo.h"
 #include "view/chapter/star_change_popup.h"
 #include "view/common/dialogs.h"
 #include "view/core/view.h"
 #include "view/core/view_manager.h"
+#include "view/drawranger/compose_pages.h"
+#include "view/drawranger/draw_result.h"
+#include "view/practice/practice_view.h"
 #include "view/raids/challenge_main.h"
+#include "view/seektalents/world_map.h"
+#include "view/taixue/kungfu_detailed.h"
+#include "view/taixue/pop_book.h"
+#include "view/taixue/prototypes.h"
+#include "view/taixue/shop_pages.h"
 
 namespace {
 
@@ -43,6 +55,62 @@ const std::string kMap = "login\ntap OnBattle\nwait VChapter\nwait OnCombat\nste
 const std::string kLuoyang = kMap + "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\n";
 const std::string kBattle = kMap + "tap OnCombat\nwait VCombat\n";
 const std::string kAccount = "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\n";
+const std::string kRecruit = kTown + "tap m_building1\nwait VDrawRanger\nstep 30\n";
+const std::string kAcademy = kTown + "open 4864 3\nwait VTaixueMainView\nstep 20\n";
+const std::string kRealization = kAcademy + "tap OnCheck\nwait VrealizationMain\nstep 30\n";
+
+// The veteran's ranger of that hero.
+int64_t RangerOfHero(int32_t hero) {
+    for (const auto& [id, ranger] : model::FindModel<model::RangerManager>().m_tRangerMap)
+        if (ranger->m_tTmpl->m_nSortID == hero) return id;
+    return 0;
+}
+
+// A growth screen of one ranger, and then the taps on it.
+std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t hero, std::string taps = {}) {
+    return [tag, hero, taps](drive::HeadlessGame& game) {
+        game.Open(tag, {RangerOfHero(hero)});
+        game.Step(40);
+        std::istringstream controls(taps);
+        for (std::string control; controls >> control;) {
+            game.Tap(control);
+            game.Step(60);
+        }
+    };
+}
+
+std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
+    return [results, hasNext](drive::HeadlessGame&) {
+        view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
+            results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
+    };
+}
+
+// The training model is one that the game never makes.
+std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
+    return [isMain](drive::HeadlessGame& game) {
+        static std::unique_ptr<model::PracticeManager> practice;
+        practice = std::make_unique<model::PracticeManager>();
+        for (const auto& [id, ranger] : model::FindModel<model::RangerManager>().m_tRangerMap)
+            practice->m_tRangerMap[id] = {.m_nID = id};
+        const int64_t trained = RangerOfHero(1);
+        if (!isMain) {
+            view::CurLayer().Add<view::practice::VPracticeView>(*practice, 0, trained);
+            return;
+        }
+        static std::shared_ptr<view::practice::VPracticeMain> screen;
+        static common::Listener listener;
+        listener.StopListening();
+        listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
+            screen = std::make_shared<view::practice::VPracticeMain>(*practice);
+            view::CurLayer().AddChild(screen->create());
+        });
+        game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
+        game.Step(10);
+        game.Tap(view::Point{790, 464});
+        game.Tap(view::Point{790, 344});
+    };
+}
 
 std::vector<Picture> Pictures() {
     using common::NOTIFY_TAG;
@@ -130,6 +198,86 @@ std::vector<Picture> Pictures() {
          }},
         {"gold-short", New, kTown, [](drive::HeadlessGame&) { view::VGoldconinsufficient::Open(); }},
         {"waiting", New, kTown, [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
+        {"recruit", New, kRecruit},
+        {"recruit-gold-question", New, kRecruit + "tap m_btnDraw2\nstep 30\n"},
+        {"recruit-reveal", New, kRecruit, ShowDraw({{5, 111, 1, 0}}, true)},
+        {"recruit-three-stars", New, kRecruit, ShowDraw({{5, 106, 1, 0}})},
+        {"recruit-double", New, kRecruit, ShowDraw({{1, 2012, 10, 112}})},
+        {"recruit-item", New, kRecruit, ShowDraw({{1, 1002, 2, 0}})},
+        {"recruit-ten", New, kRecruit,
+         ShowDraw({{1, 1002, 2, 0},
+                   {5, 111, 1, 0},
+                   {1, 1003, 1, 0},
+                   {2, 1, 3000, 0},
+                   {1, 1102, 1, 0},
+                   {1, 2000, 5, 0},
+                   {1, 2012, 10, 112},
+                   {1, 1302, 1, 0},
+                   {5, 120, 1, 0},
+                   {1, 1002, 2, 0}})},
+        {"level-up", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21)},
+        {"level-up-pills", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add")},
+        {"level-up-done", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add m_upgrade")},
+        {"awakening", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7)},
+        {"awakening-done", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7, "my_wake")},
+        {"awakening-full", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 1)},
+        {"academy-levels", Veteran, kTown + "open 4864 1\nwait VTaixueMainView\nstep 30\n"},
+        {"academy-wake", Veteran, kTown + "open 4864 2\nwait VTaixueMainView\nstep 30\n"},
+        {"academy-learn", Veteran, kAcademy + "step 10\n"},
+        {"realization", Veteran, kRealization},
+        {"realization-book", Veteran, kRealization + "tap m_btn\nstep 30\n"},
+        {"realization-hint", Veteran, kRealization + "tap OnClickTab:1\nstep 20\n"},
+        {"book-bought", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::CurLayer().Add<view::taixue::VPopBook>(model::ShopManager::GetImeBook().back());
+         }},
+        {"academy-exchange", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VExchangeView>(); }},
+        {"academy-sell", Veteran, kTown, [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VSellView>(); }},
+        {"book-detail", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::taixue::VKungfuDetailed::Open(nullptr, model::FindModel<model::ItemManager>().GetItemTmpl(1303), 2);
+         }},
+        {"academy-ranger", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::taixue::VRangerInfo::Open(model::FindModel<model::RangerManager>().GetRanger(RangerOfHero(1)));
+         }},
+        {"book-list-prototype", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
+        {"compose-page", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
+                 .m_rows = {{111, {.generalamount = 2}}}, .m_maxShare = 500, .m_maxShareVip = 3});
+         }},
+        {"compose-list", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::drawranger::VDrawrangerList>(); }},
+        {"compose-question", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::drawranger::VDrawRangerConfirm::Open(5, 7, view::drawranger::VDrawRangerConfirm::COMPOSE, 111,
+                                                        "许褚");
+         }},
+        {"ranger-card", New, kTown,
+         [](drive::HeadlessGame&) {
+             view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));
+         }},
+        {"training", Veteran, kTown, ShowTraining(false)},
+        {"training-main", Veteran, kTown, ShowTraining(true)},
+        {"seek-map", New, kTown,
+         [](drive::HeadlessGame& game) { game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN); }},
+        {"seek-area", New, kTown,
+         [](drive::HeadlessGame& game) {
+             game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
+             game.Step(10);
+             view::CurLayer().Add<view::seektalents::VSeekTalentsState>(1);
+         }},
+        {"seek-result", New, kTown,
+         [](drive::HeadlessGame& game) {
+             game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
+             game.Step(10);
+             view::CurLayer().AddChild(
+                 view::seektalents::VSeekTalentsRes::Create(122, "吕布", 1, message::VISIT_TYPE::Advance));
+             game.Step(60);
+         }},
     };
     return pictures;
 }

@@ -21,6 +21,10 @@ public:
     int64_t CountToday(int32_t key) const;
     void AddToday(int32_t key);
 
+    // Makes a key part of the login pushes, at 0 until it changes.
+    void TrackCount(int32_t key) { m_counts.try_emplace(key, 0); }
+    void TrackTime(int32_t key) { m_times.try_emplace(key, 0); }
+
     int64_t Time(int32_t key) const;
     void SetTime(int32_t key, int64_t time);
 
