@@ -8,7 +8,25 @@ namespace view::taixue {
 
 enum class CardKind { LevelUp, Wake };
 
-class VGoodsNode : public Widget {
+// What both kinds of card hold: the ranger, the place of their row, and the parts that show the ranger alike.
+class RangerCard : public Widget {
+protected:
+    rules::RangerPtr m_ranger;
+    SpritePtr m_sprHead;
+    std::function<Point()> m_offset;
+
+    OUTLET(Node, m_nodeHead);
+    OUTLET(Node, m_layerNode);
+    OUTLET(Node, m_zanwu);
+    OUTLET(Label, m_labelName);
+    OUTLET(Label, m_labelPos);
+    OUTLET(Sprite, m_sprPosition);
+    OUTLET(Node, m_sprAttend);
+    OUTLET(Node, m_menu1);
+    OUTLET(Node, m_menu2);
+};
+
+class VGoodsNode : public RangerCard {
 public:
     explicit VGoodsNode(CardKind kind);
 
@@ -20,22 +38,10 @@ private:
     void Leave(NOTIFY_TAG opens, int tab) const;
 
     CardKind m_kind;
-    rules::RangerPtr m_ranger;
-    SpritePtr m_sprHead;
-    std::function<Point()> m_offset;
 
-    OUTLET(Node, m_nodeHead);
-    OUTLET(Node, m_layerNode);
-    OUTLET(Node, m_zanwu);
-    OUTLET(Label, m_labelName);
     OUTLET(Label, m_labelLevel);
     OUTLET(Label, my_combat);
-    OUTLET(Label, m_labelPos);
-    OUTLET(Sprite, m_sprPosition);
-    OUTLET(Node, m_sprAttend);
-    OUTLET(Node, m_menu1);
     OUTLET(Node, m_powerbg1);
-    OUTLET(Node, m_menu2);
     OUTLET(Node, m_powerbg2);
     OUTLET(Node, m_upgradedis);
     OUTLET(Node, m_wakedis);
@@ -46,30 +52,17 @@ public:
     OUTLET(MenuItem, my_wake);
 };
 
-class VRealizeNode : public Widget {
+class VRealizeNode : public RangerCard {
 public:
     VRealizeNode();
 
     void Show(const rules::RangerPtr& ranger, std::function<Point()> offset);
 
 private:
-    rules::RangerPtr m_ranger;
-    SpritePtr m_sprHead;
-    std::function<Point()> m_offset;
-
-    OUTLET(Node, m_nodeHead);
-    OUTLET(Node, m_layerNode);
-    OUTLET(Node, m_zanwu);
-    OUTLET(Label, m_labelName);
     OUTLET(Label, m_Level);
-    OUTLET(Node, m_sprAttend);
-    OUTLET(Label, m_labelPos);
-    OUTLET(Sprite, m_sprPosition);
     OUTLET(Label, m_grasp);
     OUTLET(Node, m_bgnode1);
-    OUTLET(Node, m_menu1);
     OUTLET(Node, m_bgnode2);
-    OUTLET(Node, m_menu2);
 };
 
 }  // namespace view::taixue
