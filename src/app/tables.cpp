@@ -13,6 +13,7 @@
 #include "model/core/config_manager.h"
 #include "model/currency/currency_manager.h"
 #include "model/currency/energy_manager.h"
+#include "model/drawranger/draw_ranger_manager.h"
 #include "model/expedition/expedition_manager.h"
 #include "model/friend/friend_manager.h"
 #include "model/gift/gift_manager.h"
@@ -30,7 +31,9 @@
 #include "model/playerctrl/player_ctrl_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
+#include "model/seektalents/seek_talents_manager.h"
 #include "model/setup/setup_manager.h"
+#include "model/shop/shop_manager.h"
 #include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
@@ -45,6 +48,8 @@
 #include "view/common/folding_menu.h"
 #include "view/core/scene_presenter.h"
 #include "view/core/view_manager.h"
+#include "view/drawranger/draw_presenter.h"
+#include "view/drawranger/draw_ranger_view.h"
 #include "view/expedition/expedition_lineup.h"
 #include "view/friend/friend_main.h"
 #include "view/lineup/lineup_main.h"
@@ -58,16 +63,22 @@
 #include "view/ranger/ranger_list.h"
 #include "view/ranger/viewranger/detail_info.h"
 #include "view/scenario/scenario_view.h"
+#include "view/seektalents/world_map.h"
 #include "view/setup/setup_view.h"
 #include "view/smithy/handle_view.h"
 #include "view/smithy/select_view.h"
 #include "view/smithy/smithy_main.h"
 #include "view/smithy/smithy_overlays.h"
+#include "view/taixue/pop_book.h"
+#include "view/taixue/realization_main.h"
+#include "view/taixue/taixue_main.h"
 #include "view/treasure/grown_main.h"
 #include "view/treasure/recasting_main.h"
 #include "view/treasure/treasure_main.h"
 #include "view/treasure/treasure_select.h"
 #include "view/upgrade/upgrade_popups.h"
+#include "view/upgrade/upgrade_view.h"
+#include "view/upgrade/wake_view.h"
 
 namespace app {
 
@@ -132,6 +143,7 @@ void CreateManagers(model::Registry& registry) {
     Create<ChapterManager>(registry);
     Create<ScenarioManager>(registry);
     Create<FriendManager>(registry);
+    Create<SeekTalentsManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);
@@ -140,6 +152,7 @@ void CreateManagers(model::Registry& registry) {
     Create<TreasureManager>(registry);
     Create<CurrencyManager>(registry);
     Create<KungfuManager>(registry);
+    Create<ShopManager>(registry);
     Create<GuideManager>(registry);
     Create<CaptiveManager>(registry);
     Create<UpgradeManager>(registry);
@@ -147,6 +160,7 @@ void CreateManagers(model::Registry& registry) {
     Create<TalkManager>(registry);
     Create<ArenaManager>(registry);
     Create<SetupManager>(registry);
+    Create<DrawRangerManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
     Create<MailManager>(registry);
@@ -164,6 +178,8 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
     registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
     registry.Plug<model::SmithyPresenter>(std::make_shared<view::smithy::SmithyOverlays>());
+    registry.Plug<model::DrawRangerPresenter>(std::make_shared<view::drawranger::DrawResults>());
+    registry.Plug<model::ShopPresenter>(std::make_shared<view::taixue::BoughtBooks>());
 }
 
 // In the order of the screen table. Of two classes with one name, the later binding's transition holds for both.
@@ -174,6 +190,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<combat::VCombatResult>(), VCOMBATRESULT_OPEN);
     views.SetView(ClassOf<chapter::VChapter>(), VCHAPTER_OPEN_WORLDMAP);
     views.SetView(ClassOf<scenario::VScenario>(), SCENARIO_OPEN);
+    views.SetView(ClassOf<seektalents::VSTWorldMap>(), SEEKTALENTS_WORLDMAP_OPEN);
     views.SetView(ClassOf<friends::VFrdMainView>(), FRIEND_MAINVIEW_OPEN);
     views.SetView(ClassOf<ranger::VRangerList>(), RANGER_LISTVIEW_OPEN);
     views.SetView(ClassOf<viewranger::VDetailInfo>(), VIEWRANGER_DETAILINFO_OPEN);
@@ -182,10 +199,15 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<smithy::VSmithyMain>(), SMITHY_MAIN_OPEN);
     views.SetView(ClassOf<smithy::VSmithyHandle>(), SMITHY_HANDLE_OPEN);
     views.SetView(ClassOf<smithy::VSmithySelectView>(), SMITHY_SELECT_VIEW);
+    views.SetView(ClassOf<taixue::VTaixueMainView>(), KUNGFU_MAIN_OPEN);
+    views.SetView(ClassOf<taixue::VrealizationMain>(), KUNGFU_VREALIZATION_OPEN);
+    views.SetView(ClassOf<upgrade::VupgradeView>(), PRACTICE_PRACTICE_UPGRADE);
+    views.SetView(ClassOf<upgrade::VWakeView>(), PRACTICE_PRACTICE_WAKE);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
     views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
     views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
+    views.SetView(ClassOf<drawranger::VDrawRanger>(), DRAWRANGER_MAINVIEW_OPEN);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<backpack::VBackpackmain>(), BACKPACK_OPEN, TRANSITION_TYPE::FADEINOUT);

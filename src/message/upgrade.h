@@ -5,6 +5,24 @@
 
 namespace message {
 
+// One entry per pill: a stack's id repeats for as many of its pills as are used.
+struct MsgDoUpgrade : Msg<MSG_TAG::PRACTICE_PRACTICEUPGRADE> {
+    int64_t m_nRangerID = 0;
+    std::vector<int64_t> m_tItemIDs;
+
+    void Fields(auto& wire) { wire(m_nRangerID, m_tItemIDs); }
+};
+
+using MsgAckUpgrade = Ack<MSG_TAG::PRACTICE_PRACTICEUPGRADE>;
+
+struct MsgDoWake : Msg<MSG_TAG::PRACTICE_PRACTICEWAKE> {
+    int64_t m_nRangerID = 0;
+
+    void Fields(auto& wire) { wire(m_nRangerID); }
+};
+
+using MsgAckWake = Ack<MSG_TAG::PRACTICE_PRACTICEWAKE>;
+
 struct MsgDoComposeRanger : Msg<MSG_TAG::PRACTICE_PRACTICEINFO> {
     int32_t m_nTmplID = 0;
 

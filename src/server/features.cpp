@@ -1,6 +1,7 @@
 #include "rules/arena/arena_templates.h"
 #include "rules/chapter/chapter_templates.h"
 #include "rules/expedition/expedition_templates.h"
+#include "rules/drawranger/draw_packs.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
 #include "rules/item/item_templates.h"
@@ -32,6 +33,8 @@
 #include "server/features/chat.h"
 #include "server/features/expedition.h"
 #include "server/features/friends.h"
+#include "server/features/draw_tables.h"
+#include "server/features/draws.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
@@ -92,6 +95,7 @@ FeatureTable GameFeatures() {
         Row<Captives>("captives"),
         Row<Mailbox>("mailbox"),
         Row<Friends>("friends"),
+        Row<Draws>("draws"),
 
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
@@ -122,6 +126,8 @@ void LoadGameTables(World& world) {
     world.Table(LoadGifts);
     world.Table(rules::LoadArenaTemplates);
     world.Table(LoadStartingLetters);
+    world.Table(LoadDrawTables);
+    world.Table(rules::LoadDrawPacks);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadExpeditionTemplates);
     world.Table(rules::LoadCurrencyTemplates);

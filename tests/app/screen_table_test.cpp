@@ -3,6 +3,7 @@
 #include "harness/game.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/treasure_manager.h"
+#include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
 #include "view/core/view_manager.h"
 
@@ -21,6 +22,10 @@ common::Params OpeningParams(common::NOTIFY_TAG tag) {
         return {1, model::FindModel<model::EquipmentManager>().GetEquipmentList().front()};
     if (tag == common::NOTIFY_TAG::VGROWNMAIN_OPEN || tag == common::NOTIFY_TAG::VRECASTINGMAIN_OPEN)
         return {model::FindModel<model::TreasureManager>().GetTreasureList().front()->m_nID};
+    const auto& rangers = model::FindModel<model::RangerManager>().m_tRangerMap;
+    if (tag == common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE || tag == common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE)
+        return {rangers.begin()->first};
+    if (tag == common::NOTIFY_TAG::KUNGFU_VREALIZATION_OPEN) return {rangers.begin()->second};
     return {};
 }
 

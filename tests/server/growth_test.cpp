@@ -1,6 +1,8 @@
 #include "server/features/growth.h"
 
+#include "base/lookup.h"
 #include "message/ranger.h"
+#include "rules/upgrade/upgrade_templates.h"
 #include "server/features/items.h"
 #include "server/features/rangers.h"
 #include "server/test_player.h"
@@ -12,9 +14,14 @@ using namespace message;
 
 class GrowthTest : public testing::Test {
 protected:
-    void Give(int32_t soulId, int32_t amount) {
-        m_player.Edit([&] { m_player.Get<Items>().Add(soulId, amount); });
+    int64_t Give(int32_t tmplId, int32_t amount) {
+        int64_t id = 0;
+        m_player.Edit([&] { id = m_player.Get<Items>().Add(tmplId, amount); });
+        return id;
     }
+    rules::Ranger First() const { return m_player.Get<Rangers>().Describe(m_first); }
+
+    const int64_t m_first = test::TestPlayer::ID * 1000 + 1;
 
     test::TestPlayer m_player;
 };
@@ -48,6 +55,45 @@ TEST_F(GrowthTest, StarsRiseToTheTopWithTheRangerPushedBeforeTheReply) {
     }
     EXPECT_EQ(m_player.Ask(request), STARS_AT_TOP.m_code);
     EXPECT_EQ(m_player.Get<Items>().Count(2001), 10);
+}
+
+TEST_F(GrowthTest, PillsAreTakenOneEntryAPillAndAddTheirExperienceUpToTheCap) {
+    const int64_t pills = Give(1001, 3);
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {pills, pills}}), 0);
+    EXPECT_EQ(m_player.Get<Items>().Count(1001), 1);
+    EXPECT_GT(First().m_nLevel, 1);
+    EXPECT_EQ(m_player.Sent<MsgAckViewRanger>().m_tRangers.at(0).m_nLevel, First().m_nLevel);
+    EXPECT_EQ(m_player.SentTypes().back(), MsgAckUpgrade::TYPE);
+
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {pills, pills}}), NOT_ENOUGH_ITEMS.m_code)
+        << "one of the two pills is no longer owned";
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {Give(1101, 1)}}), NOT_A_PILL.m_code);
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {}}), NOT_A_PILL.m_code);
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = 7, .m_tItemIDs = {pills}}), NO_SUCH_RANGER.m_code);
+    EXPECT_EQ(m_player.Get<Items>().Count(1001), 1);
+
+    const int64_t many = Give(1004, 10);
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {many}}), 0);
+    const int32_t cap = First().m_nLevel;
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {many}}), AT_LEVEL_CAP.m_code);
+    EXPECT_EQ(First().m_nLevel, cap);
+}
+
+TEST_F(GrowthTest, AwakeningTakesTheItemsOfItsGroupUntilTheLastAwakening) {
+    const auto& groups = rules::LoadUpgradeTemplates(base::DefaultContentDir()).m_tControlTem;
+    EXPECT_EQ(m_player.Ask(MsgDoWake{.m_nRangerID = m_first}), NOT_ENOUGH_TO_AWAKEN.m_code);
+    for (int awakenings = 0; First().m_tTmpl->m_nAwakenext != 0; ++awakenings) {
+        ASSERT_LT(awakenings, 20);
+        const rules::RangerTmpl& before = *First().m_tTmpl;
+        for (const rules::AwakeTmpl& need : base::ValueOr(groups, before.m_nAwakeitem))
+            Give(need.tmplid, need.succrate);
+        EXPECT_EQ(m_player.Ask(MsgDoWake{.m_nRangerID = m_first}), 0);
+        EXPECT_EQ(First().m_nTmplID, before.m_nAwakenext);
+        EXPECT_EQ(m_player.Sent<MsgAckViewRanger>().m_tRangers.at(0).m_nTmplID, before.m_nAwakenext);
+        EXPECT_EQ(m_player.SentTypes().back(), MsgAckWake::TYPE);
+    }
+    EXPECT_EQ(m_player.Get<Items>().Count(1101), 0) << "each awakening took exactly its items";
+    EXPECT_EQ(m_player.Ask(MsgDoWake{.m_nRangerID = m_first}), FULLY_AWAKENED.m_code);
 }
 
 }  // namespace

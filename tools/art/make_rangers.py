@@ -111,6 +111,8 @@ def main(pack):
     config, server = ET.Element("config"), ET.Element("relations")
     out = add(config, "ranger")
     add(out, "rangerconst", powerfunc=roster.get("powerfunc"), generalsoulid=roster.get("generalsoul"))
+    training = roster.find("training")
+    add(out, "formula", maxexpfunc=training.get("levelexp"), practiceexpfunc=training.get("yield"))
     for level, factor in enumerate([0] + numbers(roster.find("adaptation").get("factors"))):
         add(out, "adapt", value=level, adition=factor)
     add_experience(roster, out)

@@ -1,8 +1,10 @@
 // The growth of rangers: who can awaken, who can be composed from souls, and the replies to the growth requests.
 #pragma once
 
+#include "base/color.h"
 #include "message/upgrade.h"
 #include "model/core/manager_base.h"
+#include "platform/scene/node.h"
 #include "rules/ranger/ranger.h"
 #include "rules/upgrade/upgrade_templates.h"
 
@@ -22,8 +24,20 @@ public:
     UpgradeManager();
     void InitMsgMap() override;
 
+    // The style of an awakening card: its tint, frame and corner dots, and the quality of its name.
+    struct CardStyle {
+        base::Color color;
+        int32_t box = 1;
+        bool show = false;
+        int32_t quality = 1;
+    };
+
     // The name of an awakening level, "白" to "橙+4". A level outside 1 to 21 takes the nearest name.
     static std::string_view WAKE_DESC(int32_t awakenum);
+    // For awake numbers 1 to 20; null for any other.
+    static const CardStyle* CARD_COLOR(int32_t awakenum);
+    // The awakening card of a template, placed by its corner; null without a template or a style.
+    static platform::NodePtr GetCard(const rules::RangerTmpl* tmpl);
 
     // Rebuilds m_tComposeTmplMap and m_bisExist, which nothing else changes.
     void RefreshRangerList();
@@ -44,6 +58,8 @@ public:
     rules::RangerPtr m_tRangerInfo;  // Raising a star.
 
 private:
+    void OnUpgrade(const message::MsgAckUpgrade& reply);
+    void OnWake(const message::MsgAckWake& reply);
     void OnCompose(const message::MsgAckComposeRanger& reply);
     void OnUpdateStar(const message::MsgAckStarRanger& reply);
 };

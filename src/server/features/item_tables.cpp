@@ -24,6 +24,10 @@ ItemTables LoadItemTables(const std::filesystem::path& contentDir) {
         tables.m_yields[row.RequireInt("id")] = {ReadDrops(row), row.Text("pick") == "true"};
     for (const XmlNode& row : root.Children("treasureskill"))
         tables.m_treasureSkills[row.RequireInt("id")] = {row.RequireInt("type"), row.RequireNumber("value")};
+    for (const XmlNode& row : root.Children("book")) {
+        auto& skills = tables.m_books[row.RequireInt("id")];
+        for (const XmlNode& skill : row.Children("skill")) skills.push_back(skill.RequireInt("id"));
+    }
     return tables;
 }
 

@@ -1,4 +1,5 @@
-// The stand-in's tables for items: what each profile starts with, what opening an item yields, and treasure skills.
+// The stand-in's tables for items: what each profile starts with, what opening an item yields, treasure skills and
+// what each book teaches.
 #pragma once
 
 #include <filesystem>
@@ -28,6 +29,7 @@ struct ItemTables {
     std::map<Profile, std::vector<StartingItem>> m_kits;
     std::map<int32_t, ItemYield> m_yields;                    // by template
     std::map<int32_t, rules::BaseAttrTmpl> m_treasureSkills;  // by skill id
+    std::map<int32_t, std::vector<int32_t>> m_books;          // the skills that a book may teach, by template
 };
 
 ItemTables LoadItemTables(const std::filesystem::path& contentDir);

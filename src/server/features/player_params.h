@@ -23,6 +23,10 @@ public:
     int64_t CountToday(int32_t key) const;
     void AddToday(int32_t key);
 
+    // Makes a key part of the login pushes, at 0 until it changes.
+    void TrackCount(int32_t key) { m_counts.try_emplace(key, 0); }
+    void TrackTime(int32_t key) { m_times.try_emplace(key, 0); }
+
     // The 64-bit ones: times, and a few counts that the client reads as such.
     int64_t Long(int32_t key) const;
     void SetLong(int32_t key, int64_t value);

@@ -51,6 +51,16 @@ void Slider::DragTo(Point touch) {
     m_source.MoveStep(CurPos, SelectNum);
 }
 
+void Slider::SelectBlock(int block) {
+    const double* place = base::At(PosTable, block);
+    if (!place) return;
+    SelectNum = block;
+    CurPos = *place;
+    PlaceKnob();
+    m_source.MoveStep(CurPos, SelectNum);
+    m_source.MoveEnd(CurPos, SelectNum);
+}
+
 void Slider::PlaceKnob() {
     const bool horizontal = m_track.Direction == SliderPos::DIRECTION::HORIZONTAL;
     m_knob.SetPosition(horizontal ? Point{CurPos, m_track.EternalPos} : Point{m_track.EternalPos, CurPos});

@@ -18,6 +18,9 @@ struct SliderPos {
     int Priority = 0;
     // Taken off the touch's coordinate.
     double PosRevise = 0;
+
+    // Written by Init: the place of each step, from 1, for a caller that moves the knob itself.
+    std::vector<double> PosTable;
 };
 
 struct SliderSource {
@@ -33,10 +36,17 @@ struct SliderSource {
 // The knob's touch area: a child of the knob, reaching half a knob beyond each side.
 class Slider : public Layer {
 public:
-    static void Init(SliderSource source, Node& knob, const SliderPos& track) {
-        knob.Add<Slider>(std::move(source), knob, track);
+    // Writes back the start, held within the track, and the places of the steps.
+    static std::shared_ptr<Slider> Init(SliderSource source, Node& knob, SliderPos& track) {
+        auto slider = knob.Add<Slider>(std::move(source), knob, track);
+        track.InitPos = slider->CurPos;
+        track.PosTable = slider->PosTable;
+        return slider;
     }
     Slider(SliderSource source, Node& knob, const SliderPos& track);
+
+    // Puts the knob on a step, from 1, as a drag that ends there would.
+    void SelectBlock(int block);
 
 private:
     void DragTo(Point touch);

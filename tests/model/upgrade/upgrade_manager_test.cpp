@@ -102,5 +102,39 @@ TEST_F(UpgradeManagerTest, OnlyASuccessfulReplyAnnouncesTheSendersSortId) {
     EXPECT_EQ(updates[0].Int(1), 8);
 }
 
+TEST_F(UpgradeManagerTest, AnAwakeningCardTakesTheStyleOfItsAwakeNumber) {
+    const UpgradeManager::CardStyle* twelve = UpgradeManager::CARD_COLOR(12);
+    ASSERT_NE(twelve, nullptr);
+    EXPECT_EQ(twelve->color, (base::Color{255, 72, 255})) << "the purple of quality 4";
+    EXPECT_EQ(twelve->quality, 3) << "with a blue name";
+    EXPECT_EQ(UpgradeManager::CARD_COLOR(2)->box, 3) << "frames run 1, 3, 3, 4";
+    EXPECT_EQ(UpgradeManager::CARD_COLOR(21), nullptr);
+
+    const auto& rangers = FindModel<RangerManager>();
+    EXPECT_EQ(UpgradeManager::GetCard(nullptr), nullptr);
+    const platform::NodePtr plain = UpgradeManager::GetCard(rangers.GetRangerTmpl(101));
+    ASSERT_NE(plain, nullptr);
+    // The ground, the portrait, the name plate and its name, the frame; corner dots only from awake number 3.
+    EXPECT_EQ(plain->Children().size(), 5U);
+}
+
+TEST_F(UpgradeManagerTest, LevelUpAndAwakeningRepliesTellTheirScreens) {
+    const auto& levelled = m_game.Record(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADEUPDATE);
+    const auto& awakened = m_game.Record(NOTIFY_TAG::PRACTICE_PRACTICE_WARKUPDATE);
+    m_game.Refuse(MSG_TAG::PRACTICE_PRACTICEUPGRADE, 0x2304);
+    m_game.Refuse(MSG_TAG::PRACTICE_PRACTICEWAKE, 0x2306);
+    m_game.Step();
+    EXPECT_TRUE(levelled.empty());
+    EXPECT_TRUE(awakened.empty());
+    m_game.Expect("觉醒材料不足");
+
+    m_game.Receive(message::MsgAckUpgrade{});
+    m_game.Receive(message::MsgAckWake{});
+    m_game.Step();
+    EXPECT_EQ(levelled.size(), 1U);
+    ASSERT_EQ(awakened.size(), 1U);
+    EXPECT_EQ(awakened[0].Int(1), 1);
+}
+
 }  // namespace
 }  // namespace model

@@ -73,14 +73,22 @@ TEST_F(Widgets, TheSliderSnapsToTheStrictlyNearerStep) {
     const auto knob = CurScene().Add<Sprite>("view/theme/knob.png");
     int step = 0;
     bool passedTheEnd = false;
-    Slider::Init({.MoveEnd = [&](double, int number) { step = number; }, .MoreThanMax = [&] { passedTheEnd = true; }},
-                 *knob, {.InitPos = 0, .MinPos = 100, .MaxPos = 200, .BlockNum = 5, .EternalPos = 300});
+    SliderPos track{.InitPos = 0, .MinPos = 100, .MaxPos = 200, .BlockNum = 5, .EternalPos = 300};
+    const auto slider = Slider::Init(
+        {.MoveEnd = [&](double, int number) { step = number; }, .MoreThanMax = [&] { passedTheEnd = true; }}, *knob,
+        track);
+    EXPECT_EQ(track.InitPos, 100) << "the caller sees the start held within the track";
+    ASSERT_GE(track.PosTable.size(), 5U);
+    EXPECT_EQ(track.PosTable[3], 175);
     for (const auto& [to, x, number] : {std::tuple{162.5, 150, 3}, {163, 175, 4}, {400, 200, 5}, {0, 100, 1}}) {
         m_game.Drag(knob->Position(), {to, 300});
         EXPECT_EQ(knob->Position().x, x);
         EXPECT_EQ(step, number);
     }
     EXPECT_TRUE(passedTheEnd);
+    slider->SelectBlock(4);
+    EXPECT_EQ(knob->Position().x, 175);
+    EXPECT_EQ(step, 4);
 }
 
 TEST_F(Widgets, TheScrollUnrollsInFourFrames) {
@@ -123,6 +131,9 @@ TEST_F(Widgets, OnlyAnEnabledIconAnswersAndOnlyALeftStarbarHasAHalf) {
 
     EXPECT_EQ(VStarbar(5).Children().size(), 3U);
     EXPECT_EQ(VStarbar(5, VStarbar::ALIGNMENT::RIGHT).Children().back()->Position().x, -25);
+    // Growth over 200 gives a real level: 1000 two and a half stars, 800 two, 500 one and a half.
+    for (const auto& [level, count] : std::to_array<std::pair<double, size_t>>({{5, 3}, {4, 2}, {2.5, 2}, {0.2, 1}}))
+        EXPECT_EQ(VStarbar(level).Children().size(), count) << level;
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ TEST_F(InfoViewTest, EveryWayOutComesBackToTheSameRanger) {
         m_game.Step();
         EXPECT_THAT(WayBack(), ElementsAre(0, 4, 1, 0, ZHANG_FEI)) << button;
         ASSERT_EQ(opened.size(), 1U) << button;
+        // A growth screen hears its ranger first, and what is recorded is its opening.
+        if (opened[0].Screen(1)) {
+            m_game.Step(5);
+            EXPECT_TRUE(m_game.Shows("张飞")) << button;
+            continue;
+        }
         const auto record = opened[0].Record<const rules::Ranger>(1);
         if (const auto* select = CurScreen<treasure::VTreasureSelect>()) {
             EXPECT_EQ(select->RangerId(), Owned(ZHANG_FEI)->m_nID);
