@@ -36,8 +36,8 @@ TEST_F(DrawsTest, TheLoginTellsTheFreeDrawCountsAndTimes) {
     EXPECT_THAT(m_player.Sent<MsgPushPlayerParam>().m_tParamMap,
                 testing::AllOf(Contains(Key(rules::DRAWRANGER_PARAM_RUNEFREEUSED)),
                                Contains(Key(rules::DRAWRANGER_PARAM_GOLDFREEUSED))));
-    EXPECT_EQ(Params().Time(rules::DRAWRANGER_PARAM_RUNEFREETIME), 0) << "a newcomer's cheap draw is free at once";
-    EXPECT_GT(Params().Time(rules::DRAWRANGER_PARAM_GOLDFREETIME), m_player.m_now) << "and the gold draw a day on";
+    EXPECT_EQ(Params().Long(rules::DRAWRANGER_PARAM_RUNEFREETIME), 0) << "a newcomer's cheap draw is free at once";
+    EXPECT_GT(Params().Long(rules::DRAWRANGER_PARAM_GOLDFREETIME), m_player.m_now) << "and the gold draw a day on";
 }
 
 TEST_F(DrawsTest, AFreeCheapDrawWaitsItsTimeAndThenCostsSilver) {
@@ -45,7 +45,7 @@ TEST_F(DrawsTest, AFreeCheapDrawWaitsItsTimeAndThenCostsSilver) {
     EXPECT_EQ(Draw(1, 1), 0);
     EXPECT_EQ(Balance(CURRENCY_TYPE::COIN), silver + DrawnSilver());
     EXPECT_EQ(Params().CountToday(rules::DRAWRANGER_PARAM_RUNEFREEUSED), 1);
-    const int64_t next = Params().Time(rules::DRAWRANGER_PARAM_RUNEFREETIME);
+    const int64_t next = Params().Long(rules::DRAWRANGER_PARAM_RUNEFREETIME);
     EXPECT_GT(next, m_player.m_now);
     EXPECT_EQ(m_player.Sent<MsgAckDrawRanger>().resultmap.size(), 1U);
     EXPECT_EQ(m_player.SentTypes().back(), MsgAckDrawRanger::TYPE) << "what was paid is pushed before the reply";

@@ -92,319 +92,314 @@ void OpenPicker(drive::HeadlessGame& game) {
         if (piece->m_nID != 0) (*table)[4011].m_pieces.push_back(piece);
     view::AddReturnView(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     game.Open(common::NOTIFY_TAG::SMITHY_SELECT_VIEW, {table, 4011, [] {}});
-    const std::string kRecruit = kTown + "tap m_building1\nwait VDrawRanger\nstep 30\n";
-    const std::string kAcademy = kTown + "open 4864 3\nwait VTaixueMainView\nstep 20\n";
-    const std::string kRealization = kAcademy + "tap OnCheck\nwait VrealizationMain\nstep 30\n";
+}
 
-    // The veteran's ranger of that hero.
-    int64_t RangerOfHero(int32_t hero) {
+const std::string kRecruit = kTown + "tap m_building1\nwait VDrawRanger\nstep 30\n";
+const std::string kAcademy = kTown + "open 4864 3\nwait VTaixueMainView\nstep 20\n";
+const std::string kRealization = kAcademy + "tap OnCheck\nwait VrealizationMain\nstep 30\n";
+
+// The veteran's ranger of that hero.
+int64_t RangerOfHero(int32_t hero) {
+    for (const auto& [id, ranger] : model::FindModel<model::RangerManager>().m_tRangerMap)
+        if (ranger->m_tTmpl->m_nSortID == hero) return id;
+    return 0;
+}
+
+// A growth screen of one ranger, and then the taps on it.
+std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t hero, std::string taps = {}) {
+    return [tag, hero, taps](drive::HeadlessGame& game) {
+        game.Open(tag, {RangerOfHero(hero)});
+        game.Step(40);
+        std::istringstream controls(taps);
+        for (std::string control; controls >> control;) {
+            game.Tap(control);
+            game.Step(60);
+        }
+    };
+}
+
+std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
+    return [results, hasNext](drive::HeadlessGame&) {
+        view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
+            results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
+    };
+}
+
+// The training model is one that the game never makes.
+std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
+    return [isMain](drive::HeadlessGame& game) {
+        static std::unique_ptr<model::PracticeManager> practice;
+        practice = std::make_unique<model::PracticeManager>();
         for (const auto& [id, ranger] : model::FindModel<model::RangerManager>().m_tRangerMap)
-            if (ranger->m_tTmpl->m_nSortID == hero) return id;
-        return 0;
-    }
-
-    // A growth screen of one ranger, and then the taps on it.
-    std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t hero, std::string taps = {}) {
-        return [tag, hero, taps](drive::HeadlessGame& game) {
-            game.Open(tag, {RangerOfHero(hero)});
-            game.Step(40);
-            std::istringstream controls(taps);
-            for (std::string control; controls >> control;) {
-                game.Tap(control);
-                game.Step(60);
-            }
-        };
-    }
-
-    std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
-        return [results, hasNext](drive::HeadlessGame&) {
-            view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
-                results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
-        };
-    }
-
-    // The training model is one that the game never makes.
-    std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
-        return [isMain](drive::HeadlessGame& game) {
-            static std::unique_ptr<model::PracticeManager> practice;
-            practice = std::make_unique<model::PracticeManager>();
-            for (const auto& [id, ranger] : model::FindModel<model::RangerManager>().m_tRangerMap)
-                practice->m_tRangerMap[id] = {.m_nID = id};
-            const int64_t trained = RangerOfHero(1);
-            if (!isMain) {
-                view::CurLayer().Add<view::practice::VPracticeView>(*practice, 0, trained);
-                return;
-            }
-            static std::shared_ptr<view::practice::VPracticeMain> screen;
-            static common::Listener listener;
-            listener.StopListening();
-            listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
-                screen = std::make_shared<view::practice::VPracticeMain>(*practice);
-                view::CurLayer().AddChild(screen->create());
-            });
-            game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
-            game.Step(10);
-            game.Tap(view::Point{790, 464});
-            game.Tap(view::Point{790, 344});
-        };
-    }
-
-    std::vector<Picture> Pictures() {
-        using common::NOTIFY_TAG;
-        using enum server::Profile;
-        std::vector<Picture> pictures = {
-            {"login", New, "wait OnStart\nstep 60\n"},
-            {"login-waiting", New, "wait OnStart\nstep 60\n",
-             [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
-            {"login-servers", New, "wait OnChangeServer\ntap OnChangeServer\nstep 30\n"},
-            {"login-account", New, kAccount + "step 20\n"},
-            {"login-register", New, kAccount + "tap OnRegister\nstep 20\n"},
-            {"login-wrong-password", Veteran,
-             kAccount + "tap m_nodeAccount\ntype 常山赵子龙\ntap m_nodePwd\ntype chang\ntap OnLogin\nstep 10\n"},
-            {"login-test", New, "wait OnStart\n",
-             [](drive::HeadlessGame& game) { game.Open(NOTIFY_TAG::ACCOUNT_VLOGIN_OPEN); }},
-            {"town-new", New, kTown + "step 60\n"},
-            {"town-veteran", Veteran, kTown + "step 60\n"},
-            {"town-menu", Veteran, kMenu},
-            {"town-chat", Veteran, kTown + "tap OnShow\nwait m_editTalk\nstep 30\n"},
-            {"energy-confirm", Veteran, kTown + "tap OnBuyToken\nwait OnConfirm\nstep 20\n"},
-            {"player", Veteran, kTown + "tap m_btnHead\nstep 30\n"},
-            {"player-heads", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n"},
-            {"player-vip", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnShowRight\nstep 30\n"},
-            {"setup", Veteran, kSetup},
-            {"setup-gift-code", Veteran, kSetup + "tap m_Btn5\nstep 30\n"},
-            {"lineup-new", New, kLineup + "step 30\n"},
-            {"lineup-veteran", Veteran, kLineup + "step 30\n"},
-            {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
-            {"lineup-drawer-empty", New, kLineup + "tap m_btnOpenList\nstep 30\n"},
-            {"arena", Veteran, kArena},
-            {"arena-challenge", Veteran, kArena + "tap OnTapEnemy:3\nstep 30\n"},
-            {"arena-own-lineup", Veteran, kArena + "tap OnTapSelf\nstep 30\n"},
-            {"arena-records", Veteran, kArena + "tap OnOpenCamera\nwait VArenaCameraMain\nstep 30\n"},
-            {"arena-rewards", Veteran, kArena + "tap OnOpenReward\nwait VArenaReward\nstep 30\n"},
-            {"arena-ranks", Veteran, kArena + "tap OnOpenRank\nstep 30\n"},
-            {"expedition-lineup", Veteran, kTown + "open 15617\nwait VLineupMain\nstep 60\n"},
-            {"rangers-new", New, kRangers + "step 30\n"},
-            {"rangers-veteran", Veteran, kRangers + "step 30\n"},
-            {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
-            {"ranger-skills", Veteran, kSkills + "step 10\n"},
-            {"ranger-skill-popout", Veteran, kSkills + "tap OnLook:1\nstep 30\n"},
-            {"ranger-relations", Veteran, kSkills + "tap OnSwitchInfo:1\nstep 30\n"},
-            {"ranger-star-up", Veteran, kZhaoYun + "tap m_btnStarUp\nstep 30\n"},
-            {"ranger-shards", Veteran, kMaChao + "step 20\n"},
-            {"ranger-composed", Veteran, kMaChao + "tap m_austausch\nstep 90\n"},
-            {"backpack", Veteran, kBackpack},
-            {"backpack-item", Veteran, kBox + "step 20\n"},
-            {"backpack-sell", Veteran, kBox + "tap OnSell\nstep 30\n"},
-            {"backpack-opened", Veteran, kBox + "tap GoUse\nstep 30\n"},
-            {"smithy", Veteran, kSmithy},
-            {"smithy-armour", Veteran, kSmithy + "tap OnClickTab:2\nstep 10\n"},
-            {"smithy-empty", New, kSmithy},
-            {"smithy-strengthen", Veteran, kFan},
-            {"smithy-strengthened", Veteran, kFan + "tap m_refineMenu\nstep 40\n"},
-            {"smithy-refine-blocked", Veteran, kFan + "tap OnClickTab:2\nstep 10\n"},
-            {"smithy-top-star", Veteran, kSmithy, OpenSmithy(4033, 1, 5)},
-            {"smithy-top-tier", Veteran, kSmithy, OpenSmithy(4025, 2, 5)},
-            {"smithy-refine", Veteran, kSmithy, OpenSmithy(4033, 2, 5)},
-            {"smithy-picker", Veteran, kSmithy, OpenPicker},
-            {"smithy-sale", Veteran, kSmithy,
-             [](drive::HeadlessGame&) {
-                 const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
-                     model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
-                 view::smithy::VSmithySellStuff::Open(herbs.at(0));
-             }},
-            {"smithy-sale-card", Veteran, kSmithy,
-             [](drive::HeadlessGame&) {
-                 const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
-                     model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
-                 auto card = view::CurLayer().Add<view::smithy::VSmithySellNode>(herbs.at(0),
-                                                                                 view::smithy::VSmithySellNode::STUFF);
-                 view::CurLayer().Find("m_listNode")->SetVisible(false);
-                 card->SetPosition(362, 62);
-             }},
-            {"treasures", Veteran, kTreasures},
-            {"treasures-recast", Veteran, kTreasures + "tap OnClickTab:2\nstep 10\n"},
-            {"treasure-feeding", Veteran, kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\n"},
-            {"treasure-feeding-forecast", Veteran,
-             kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\ntap onAdd\nstep 10\n"},
-            {"treasure-recasting", Veteran,
-             kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\n"},
-            {"treasure-recast-waiting", Veteran,
-             kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\ntap "
-                          "OnRecasting\nstep 10\n"},
-            {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
-            {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
-            {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
-            {"map-new", New, kMap},
-            {"map-veteran", Veteran, kMap},
-            {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
-            {"map-star-chest", Veteran, kLuoyang + "tap m_touchLayer\nwait m_closeMenu\nstep 30\n"},
-            {"map-wipe-out", Veteran, kLuoyang + "tap m_sprPull\nstep 30\n"},
-            {"map-wiped-out", Veteran,
-             kLuoyang + "tap m_sprPull\nstep 20\ntap m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n"},
-            {"map-star-count", Veteran, kMap,
-             [](drive::HeadlessGame&) { view::CurScene().Add<view::chapter::VStarBox>("下邳", 2); }},
-            // The veteran stands on 下邳, the sixth city.
-            {"map-star-terms", Veteran, kMap,
-             [](drive::HeadlessGame&) {
-                 view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
-             }},
-            {"battle-new", New, kBattle + "step 240\n"},
-            {"battle-veteran", Veteran, kBattle + "step 240\n"},
-            {"battle-super", Veteran, kBattle + "wait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n"},
-            {"battle-won", New, kBattle + "wait VCombatResult\nstep 150\n"},
-            {"battle-lost", Veteran,
-             "login\nopen 6145 248067\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n"},
-            {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
-            {"popup-rewards", New, kTown,
-             [](drive::HeadlessGame&) {
-                 model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2},
-                                          {.m_name = "银两*2000", .m_itmeid = 1},
-                                          {.m_name = "获得：军令*20"}});
-             }},
-            {"popup-text", New, kTown,
-             [](drive::HeadlessGame&) { model::Ui().PushText("兵团等级提升，新的城池已开放"); }},
-            {"toast", New, kTown, [](drive::HeadlessGame&) { view::PopError("体力不足，请稍后再来"); }},
-            {"confirm", New, kTown,
-             [](drive::HeadlessGame&) { view::VConfirm::PopConfirm("确定要离开兵营吗？", [] {}); }},
-            {"reconnect", New, kTown,
-             [](drive::HeadlessGame&) {
-                 view::VConfirm::PopConfirm(
-                     "与服务器的连接已断开", [] {}, true);
-             }},
-            {"trace", New, kTown,
-             [](drive::HeadlessGame&) {
-                 view::VConfirm::PopConfirm(
-                     "脚本错误：找不到城池 9\n  在 VChapter::UpdateInfo\n  在 ViewManager::OpenView", {}, false, true);
-             }},
-            {"gold-confirm", New, kTown,
-             [](drive::HeadlessGame&) {
-                 view::VGoldconfirm(
-                     {.m_text = "是否花费元宝重置本关的挑战次数？", .m_onConfirm = [] {}, .m_amount = 50});
-             }},
-            {"gold-short", New, kTown, [](drive::HeadlessGame&) { view::VGoldconinsufficient::Open(); }},
-            {"waiting", New, kTown, [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
-            {"recruit", New, kRecruit},
-            {"recruit-gold-question", New, kRecruit + "tap m_btnDraw2\nstep 30\n"},
-            {"recruit-reveal", New, kRecruit, ShowDraw({{5, 111, 1, 0}}, true)},
-            {"recruit-three-stars", New, kRecruit, ShowDraw({{5, 106, 1, 0}})},
-            {"recruit-double", New, kRecruit, ShowDraw({{1, 2012, 10, 112}})},
-            {"recruit-item", New, kRecruit, ShowDraw({{1, 1002, 2, 0}})},
-            {"recruit-ten", New, kRecruit,
-             ShowDraw({{1, 1002, 2, 0},
-                       {5, 111, 1, 0},
-                       {1, 1003, 1, 0},
-                       {2, 1, 3000, 0},
-                       {1, 1102, 1, 0},
-                       {1, 2000, 5, 0},
-                       {1, 2012, 10, 112},
-                       {1, 1302, 1, 0},
-                       {5, 120, 1, 0},
-                       {1, 1002, 2, 0}})},
-            {"level-up", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21)},
-            {"level-up-pills", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add")},
-            {"level-up-done", Veteran, kTown,
-             OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add m_upgrade")},
-            {"awakening", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7)},
-            {"awakening-done", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7, "my_wake")},
-            {"awakening-full", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 1)},
-            {"academy-levels", Veteran, kTown + "open 4864 1\nwait VTaixueMainView\nstep 30\n"},
-            {"academy-wake", Veteran, kTown + "open 4864 2\nwait VTaixueMainView\nstep 30\n"},
-            {"academy-learn", Veteran, kAcademy + "step 10\n"},
-            {"realization", Veteran, kRealization},
-            {"realization-book", Veteran, kRealization + "tap m_btn\nstep 30\n"},
-            {"realization-hint", Veteran, kRealization + "tap OnClickTab:1\nstep 20\n"},
-            {"book-bought", Veteran, kTown,
-             [](drive::HeadlessGame&) {
-                 view::CurLayer().Add<view::taixue::VPopBook>(model::ShopManager::GetImeBook().back());
-             }},
-            {"academy-exchange", Veteran, kTown,
-             [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VExchangeView>(); }},
-            {"academy-sell", Veteran, kTown,
-             [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VSellView>(); }},
-            {"book-detail", Veteran, kTown,
-             [](drive::HeadlessGame&) {
-                 view::taixue::VKungfuDetailed::Open(nullptr, model::FindModel<model::ItemManager>().GetItemTmpl(1303),
-                                                     2);
-             }},
-            {"academy-ranger", Veteran, kTown,
-             [](drive::HeadlessGame&) {
-                 view::taixue::VRangerInfo::Open(model::FindModel<model::RangerManager>().GetRanger(RangerOfHero(1)));
-             }},
-            {"book-list-prototype", Veteran, kTown,
-             [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
-            {"compose-page", Veteran, kTown,
-             [](drive::HeadlessGame&) {
-                 view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
-                     .m_rows = {{111, {.generalamount = 2}}}, .m_maxShare = 500, .m_maxShareVip = 3});
-             }},
-            {"compose-list", Veteran, kTown,
-             [](drive::HeadlessGame&) { view::CurLayer().Add<view::drawranger::VDrawrangerList>(); }},
-            {"compose-question", Veteran, kTown,
-             [](drive::HeadlessGame&) {
-                 view::drawranger::VDrawRangerConfirm::Open(5, 7, view::drawranger::VDrawRangerConfirm::COMPOSE, 111,
-                                                            "许褚");
-             }},
-            {"ranger-card", New, kTown,
-             [](drive::HeadlessGame&) {
-                 view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));
-             }},
-            {"training", Veteran, kTown, ShowTraining(false)},
-            {"training-main", Veteran, kTown, ShowTraining(true)},
-            {"seek-map", New, kTown,
-             [](drive::HeadlessGame& game) { game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN); }},
-            {"seek-area", New, kTown,
-             [](drive::HeadlessGame& game) {
-                 game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
-                 game.Step(10);
-                 view::CurLayer().Add<view::seektalents::VSeekTalentsState>(1);
-             }},
-            {"seek-result", New, kTown,
-             [](drive::HeadlessGame& game) {
-                 game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
-                 game.Step(10);
-                 view::CurLayer().AddChild(
-                     view::seektalents::VSeekTalentsRes::Create(122, "吕布", 1, message::VISIT_TYPE::Advance));
-                 game.Step(60);
-             }},
-        };
-        return pictures;
-    }
-
-    // Returns the screen that the picture shows.
-    std::string Take(const Picture& picture, const launch::Options& base, const std::filesystem::path& folder) {
-        launch::Options options = base;
-        options.m_profile = picture.m_profile;
-        drive::HeadlessGame game(options);
-        std::ostringstream answers;
-        drive::Script script(game, answers);
-        drive::AddGameCommands(script, game, answers);
-        game.Step();
-        std::istringstream commands(picture.m_commands);
-        script.Run(commands, picture.m_name);
-        if (picture.m_open) {
-            picture.m_open(game);
-            game.Step(45);
+            practice->m_tRangerMap[id] = {.m_nID = id};
+        const int64_t trained = RangerOfHero(1);
+        if (!isMain) {
+            view::CurLayer().Add<view::practice::VPracticeView>(*practice, 0, trained);
+            return;
         }
-        game.Shot(folder / (picture.m_name + ".png"));
-        return game.Screen();
-    }
+        static std::shared_ptr<view::practice::VPracticeMain> screen;
+        static common::Listener listener;
+        listener.StopListening();
+        listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
+            screen = std::make_shared<view::practice::VPracticeMain>(*practice);
+            view::CurLayer().AddChild(screen->create());
+        });
+        game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
+        game.Step(10);
+        game.Tap(view::Point{790, 464});
+        game.Tap(view::Point{790, 344});
+    };
+}
 
-    // A picture of each screen of the screen table that no picture above has shown, opened from the town by its tag, so
-    // that a new screen is in the gallery without a line here. Screens that the table refuses to open from the town are
-    // left to the roads that lead to them.
-    std::vector<Picture> ScreensNotShown(const launch::Options& base, const std::set<std::string>& shown) {
-        const drive::HeadlessGame game(base);
-        std::vector<Picture> pictures;
-        for (const view::ViewManager::Binding& binding : view::Views().Bindings()) {
-            const std::string name(binding.m_class->m_name);
-            if (shown.contains(name) || !binding.m_class->m_mayOpen()) continue;
-            const auto tag = static_cast<int>(binding.m_openType);
-            pictures.push_back(
-                {"screen-" + name, Profile::Veteran, fmt::format("{}open {}\nwait {}\nstep 60\n", kTown, tag, name)});
-        }
-        return pictures;
+std::vector<Picture> Pictures() {
+    using common::NOTIFY_TAG;
+    using enum server::Profile;
+    std::vector<Picture> pictures = {
+        {"login", New, "wait OnStart\nstep 60\n"},
+        {"login-waiting", New, "wait OnStart\nstep 60\n", [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
+        {"login-servers", New, "wait OnChangeServer\ntap OnChangeServer\nstep 30\n"},
+        {"login-account", New, kAccount + "step 20\n"},
+        {"login-register", New, kAccount + "tap OnRegister\nstep 20\n"},
+        {"login-wrong-password", Veteran,
+         kAccount + "tap m_nodeAccount\ntype 常山赵子龙\ntap m_nodePwd\ntype chang\ntap OnLogin\nstep 10\n"},
+        {"login-test", New, "wait OnStart\n",
+         [](drive::HeadlessGame& game) { game.Open(NOTIFY_TAG::ACCOUNT_VLOGIN_OPEN); }},
+        {"town-new", New, kTown + "step 60\n"},
+        {"town-veteran", Veteran, kTown + "step 60\n"},
+        {"town-menu", Veteran, kMenu},
+        {"town-chat", Veteran, kTown + "tap OnShow\nwait m_editTalk\nstep 30\n"},
+        {"energy-confirm", Veteran, kTown + "tap OnBuyToken\nwait OnConfirm\nstep 20\n"},
+        {"player", Veteran, kTown + "tap m_btnHead\nstep 30\n"},
+        {"player-heads", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n"},
+        {"player-vip", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnShowRight\nstep 30\n"},
+        {"setup", Veteran, kSetup},
+        {"setup-gift-code", Veteran, kSetup + "tap m_Btn5\nstep 30\n"},
+        {"lineup-new", New, kLineup + "step 30\n"},
+        {"lineup-veteran", Veteran, kLineup + "step 30\n"},
+        {"lineup-drawer", Veteran, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"lineup-drawer-empty", New, kLineup + "tap m_btnOpenList\nstep 30\n"},
+        {"arena", Veteran, kArena},
+        {"arena-challenge", Veteran, kArena + "tap OnTapEnemy:3\nstep 30\n"},
+        {"arena-own-lineup", Veteran, kArena + "tap OnTapSelf\nstep 30\n"},
+        {"arena-records", Veteran, kArena + "tap OnOpenCamera\nwait VArenaCameraMain\nstep 30\n"},
+        {"arena-rewards", Veteran, kArena + "tap OnOpenReward\nwait VArenaReward\nstep 30\n"},
+        {"arena-ranks", Veteran, kArena + "tap OnOpenRank\nstep 30\n"},
+        {"expedition-lineup", Veteran, kTown + "open 15617\nwait VLineupMain\nstep 60\n"},
+        {"rangers-new", New, kRangers + "step 30\n"},
+        {"rangers-veteran", Veteran, kRangers + "step 30\n"},
+        {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
+        {"ranger-skills", Veteran, kSkills + "step 10\n"},
+        {"ranger-skill-popout", Veteran, kSkills + "tap OnLook:1\nstep 30\n"},
+        {"ranger-relations", Veteran, kSkills + "tap OnSwitchInfo:1\nstep 30\n"},
+        {"ranger-star-up", Veteran, kZhaoYun + "tap m_btnStarUp\nstep 30\n"},
+        {"ranger-shards", Veteran, kMaChao + "step 20\n"},
+        {"ranger-composed", Veteran, kMaChao + "tap m_austausch\nstep 90\n"},
+        {"backpack", Veteran, kBackpack},
+        {"backpack-item", Veteran, kBox + "step 20\n"},
+        {"backpack-sell", Veteran, kBox + "tap OnSell\nstep 30\n"},
+        {"backpack-opened", Veteran, kBox + "tap GoUse\nstep 30\n"},
+        {"smithy", Veteran, kSmithy},
+        {"smithy-armour", Veteran, kSmithy + "tap OnClickTab:2\nstep 10\n"},
+        {"smithy-empty", New, kSmithy},
+        {"smithy-strengthen", Veteran, kFan},
+        {"smithy-strengthened", Veteran, kFan + "tap m_refineMenu\nstep 40\n"},
+        {"smithy-refine-blocked", Veteran, kFan + "tap OnClickTab:2\nstep 10\n"},
+        {"smithy-top-star", Veteran, kSmithy, OpenSmithy(4033, 1, 5)},
+        {"smithy-top-tier", Veteran, kSmithy, OpenSmithy(4025, 2, 5)},
+        {"smithy-refine", Veteran, kSmithy, OpenSmithy(4033, 2, 5)},
+        {"smithy-picker", Veteran, kSmithy, OpenPicker},
+        {"smithy-sale", Veteran, kSmithy,
+         [](drive::HeadlessGame&) {
+             const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
+                 model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
+             view::smithy::VSmithySellStuff::Open(herbs.at(0));
+         }},
+        {"smithy-sale-card", Veteran, kSmithy,
+         [](drive::HeadlessGame&) {
+             const auto herbs = model::FindModel<model::ItemManager>().GetItemList(
+                 model::ItemManager::FILTER_TYPE::TMPL, true, 1201, false);
+             auto card =
+                 view::CurLayer().Add<view::smithy::VSmithySellNode>(herbs.at(0), view::smithy::VSmithySellNode::STUFF);
+             view::CurLayer().Find("m_listNode")->SetVisible(false);
+             card->SetPosition(362, 62);
+         }},
+        {"treasures", Veteran, kTreasures},
+        {"treasures-recast", Veteran, kTreasures + "tap OnClickTab:2\nstep 10\n"},
+        {"treasure-feeding", Veteran, kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\n"},
+        {"treasure-feeding-forecast", Veteran,
+         kTreasures + "tap my_btngrown\nwait VGrownMain\nstep 40\ntap onAdd\nstep 10\n"},
+        {"treasure-recasting", Veteran,
+         kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\n"},
+        {"treasure-recast-waiting", Veteran,
+         kTreasures + "tap OnClickTab:2\nstep 10\ntap my_btnrecasting\nwait VRecastingMain\nstep 40\ntap "
+                      "OnRecasting\nstep 10\n"},
+        {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
+        {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
+        {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
+        {"map-new", New, kMap},
+        {"map-veteran", Veteran, kMap},
+        {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
+        {"map-star-chest", Veteran, kLuoyang + "tap m_touchLayer\nwait m_closeMenu\nstep 30\n"},
+        {"map-wipe-out", Veteran, kLuoyang + "tap m_sprPull\nstep 30\n"},
+        {"map-wiped-out", Veteran,
+         kLuoyang + "tap m_sprPull\nstep 20\ntap m_addTimesLayer\nstep 20\ntap OnWipe\nwait OnCancel\nstep 30\n"},
+        {"map-star-count", Veteran, kMap,
+         [](drive::HeadlessGame&) { view::CurScene().Add<view::chapter::VStarBox>("下邳", 2); }},
+        // The veteran stands on 下邳, the sixth city.
+        {"map-star-terms", Veteran, kMap,
+         [](drive::HeadlessGame&) {
+             view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
+         }},
+        {"battle-new", New, kBattle + "step 240\n"},
+        {"battle-veteran", Veteran, kBattle + "step 240\n"},
+        {"battle-super", Veteran, kBattle + "wait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n"},
+        {"battle-won", New, kBattle + "wait VCombatResult\nstep 150\n"},
+        {"battle-lost", Veteran,
+         "login\nopen 6145 248067\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n"},
+        {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
+        {"popup-rewards", New, kTown,
+         [](drive::HeadlessGame&) {
+             model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2},
+                                      {.m_name = "银两*2000", .m_itmeid = 1},
+                                      {.m_name = "获得：军令*20"}});
+         }},
+        {"popup-text", New, kTown, [](drive::HeadlessGame&) { model::Ui().PushText("兵团等级提升，新的城池已开放"); }},
+        {"toast", New, kTown, [](drive::HeadlessGame&) { view::PopError("体力不足，请稍后再来"); }},
+        {"confirm", New, kTown, [](drive::HeadlessGame&) { view::VConfirm::PopConfirm("确定要离开兵营吗？", [] {}); }},
+        {"reconnect", New, kTown,
+         [](drive::HeadlessGame&) {
+             view::VConfirm::PopConfirm(
+                 "与服务器的连接已断开", [] {}, true);
+         }},
+        {"trace", New, kTown,
+         [](drive::HeadlessGame&) {
+             view::VConfirm::PopConfirm("脚本错误：找不到城池 9\n  在 VChapter::UpdateInfo\n  在 ViewManager::OpenView",
+                                        {}, false, true);
+         }},
+        {"gold-confirm", New, kTown,
+         [](drive::HeadlessGame&) {
+             view::VGoldconfirm({.m_text = "是否花费元宝重置本关的挑战次数？", .m_onConfirm = [] {}, .m_amount = 50});
+         }},
+        {"gold-short", New, kTown, [](drive::HeadlessGame&) { view::VGoldconinsufficient::Open(); }},
+        {"waiting", New, kTown, [](drive::HeadlessGame&) { view::VWaiting::StartWaiting(); }},
+        {"recruit", New, kRecruit},
+        {"recruit-gold-question", New, kRecruit + "tap m_btnDraw2\nstep 30\n"},
+        {"recruit-reveal", New, kRecruit, ShowDraw({{5, 111, 1, 0}}, true)},
+        {"recruit-three-stars", New, kRecruit, ShowDraw({{5, 106, 1, 0}})},
+        {"recruit-double", New, kRecruit, ShowDraw({{1, 2012, 10, 112}})},
+        {"recruit-item", New, kRecruit, ShowDraw({{1, 1002, 2, 0}})},
+        {"recruit-ten", New, kRecruit,
+         ShowDraw({{1, 1002, 2, 0},
+                   {5, 111, 1, 0},
+                   {1, 1003, 1, 0},
+                   {2, 1, 3000, 0},
+                   {1, 1102, 1, 0},
+                   {1, 2000, 5, 0},
+                   {1, 2012, 10, 112},
+                   {1, 1302, 1, 0},
+                   {5, 120, 1, 0},
+                   {1, 1002, 2, 0}})},
+        {"level-up", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21)},
+        {"level-up-pills", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add")},
+        {"level-up-done", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, 21, "m_add m_upgrade")},
+        {"awakening", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7)},
+        {"awakening-done", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 7, "my_wake")},
+        {"awakening-full", Veteran, kTown, OpenOn(common::NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, 1)},
+        {"academy-levels", Veteran, kTown + "open 4864 1\nwait VTaixueMainView\nstep 30\n"},
+        {"academy-wake", Veteran, kTown + "open 4864 2\nwait VTaixueMainView\nstep 30\n"},
+        {"academy-learn", Veteran, kAcademy + "step 10\n"},
+        {"realization", Veteran, kRealization},
+        {"realization-book", Veteran, kRealization + "tap m_btn\nstep 30\n"},
+        {"realization-hint", Veteran, kRealization + "tap OnClickTab:1\nstep 20\n"},
+        {"book-bought", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::CurLayer().Add<view::taixue::VPopBook>(model::ShopManager::GetImeBook().back());
+         }},
+        {"academy-exchange", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VExchangeView>(); }},
+        {"academy-sell", Veteran, kTown, [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VSellView>(); }},
+        {"book-detail", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::taixue::VKungfuDetailed::Open(nullptr, model::FindModel<model::ItemManager>().GetItemTmpl(1303), 2);
+         }},
+        {"academy-ranger", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::taixue::VRangerInfo::Open(model::FindModel<model::RangerManager>().GetRanger(RangerOfHero(1)));
+         }},
+        {"book-list-prototype", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
+        {"compose-page", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
+                 .m_rows = {{111, {.generalamount = 2}}}, .m_maxShare = 500, .m_maxShareVip = 3});
+         }},
+        {"compose-list", Veteran, kTown,
+         [](drive::HeadlessGame&) { view::CurLayer().Add<view::drawranger::VDrawrangerList>(); }},
+        {"compose-question", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::drawranger::VDrawRangerConfirm::Open(5, 7, view::drawranger::VDrawRangerConfirm::COMPOSE, 111,
+                                                        "许褚");
+         }},
+        {"ranger-card", New, kTown,
+         [](drive::HeadlessGame&) {
+             view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));
+         }},
+        {"training", Veteran, kTown, ShowTraining(false)},
+        {"training-main", Veteran, kTown, ShowTraining(true)},
+        {"seek-map", New, kTown,
+         [](drive::HeadlessGame& game) { game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN); }},
+        {"seek-area", New, kTown,
+         [](drive::HeadlessGame& game) {
+             game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
+             game.Step(10);
+             view::CurLayer().Add<view::seektalents::VSeekTalentsState>(1);
+         }},
+        {"seek-result", New, kTown,
+         [](drive::HeadlessGame& game) {
+             game.Open(common::NOTIFY_TAG::SEEKTALENTS_WORLDMAP_OPEN);
+             game.Step(10);
+             view::CurLayer().AddChild(
+                 view::seektalents::VSeekTalentsRes::Create(122, "吕布", 1, message::VISIT_TYPE::Advance));
+             game.Step(60);
+         }},
+    };
+    return pictures;
+}
+
+// Returns the screen that the picture shows.
+std::string Take(const Picture& picture, const launch::Options& base, const std::filesystem::path& folder) {
+    launch::Options options = base;
+    options.m_profile = picture.m_profile;
+    drive::HeadlessGame game(options);
+    std::ostringstream answers;
+    drive::Script script(game, answers);
+    drive::AddGameCommands(script, game, answers);
+    game.Step();
+    std::istringstream commands(picture.m_commands);
+    script.Run(commands, picture.m_name);
+    if (picture.m_open) {
+        picture.m_open(game);
+        game.Step(45);
     }
+    game.Shot(folder / (picture.m_name + ".png"));
+    return game.Screen();
+}
+
+// A picture of each screen of the screen table that no picture above has shown, opened from the town by its tag, so
+// that a new screen is in the gallery without a line here. Screens that the table refuses to open from the town are
+// left to the roads that lead to them.
+std::vector<Picture> ScreensNotShown(const launch::Options& base, const std::set<std::string>& shown) {
+    const drive::HeadlessGame game(base);
+    std::vector<Picture> pictures;
+    for (const view::ViewManager::Binding& binding : view::Views().Bindings()) {
+        const std::string name(binding.m_class->m_name);
+        if (shown.contains(name) || !binding.m_class->m_mayOpen()) continue;
+        const auto tag = static_cast<int>(binding.m_openType);
+        pictures.push_back(
+            {"screen-" + name, Profile::Veteran, fmt::format("{}open {}\nwait {}\nstep 60\n", kTown, tag, name)});
+    }
+    return pictures;
+}
 
 }  // namespace
 

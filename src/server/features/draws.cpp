@@ -56,7 +56,7 @@ void Draws::Create(Profile profile) {
 void Draws::CatchUp() {
     for (const FreeRule& rule : {CHEAP_FREE, GOLD_FREE}) {
         Get<PlayerParams>().TrackCount(rule.m_usedKey);
-        Get<PlayerParams>().TrackTime(rule.m_timeKey);
+        Get<PlayerParams>().TrackLong(rule.m_timeKey);
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Makes a key part of the login pushes, at 0 until it changes.
     void TrackCount(int32_t key) { m_counts.try_emplace(key, 0); }
-    void TrackTime(int32_t key) { m_times.try_emplace(key, 0); }
+    void TrackLong(int32_t key) { m_longs.try_emplace(key, 0); }
 
     // The 64-bit ones: times, and a few counts that the client reads as such.
     int64_t Long(int32_t key) const;

@@ -40,15 +40,15 @@ public:
         SetCount(1);
 
         const double left = m_slideBar->Position().x;
+        SliderPos track{.InitPos = left + kTrackMargin,
+                        .MinPos = left + kTrackMargin,
+                        .MaxPos = left + m_slideBar->ContentSize().width - kTrackMargin,
+                        .BlockNum = kBlocks,
+                        .EternalPos = m_selectBar->Position().y,
+                        .Priority = kPriority,
+                        .PosRevise = kPlace.x};
         Slider::Init({.MoveStep = [this](double, int block) { SetCount(m_item->m_nStack * block / kBlocks); }},
-                     *m_selectBar,
-                     {.InitPos = left + kTrackMargin,
-                      .MinPos = left + kTrackMargin,
-                      .MaxPos = left + m_slideBar->ContentSize().width - kTrackMargin,
-                      .BlockNum = kBlocks,
-                      .EternalPos = m_selectBar->Position().y,
-                      .Priority = kPriority,
-                      .PosRevise = kPlace.x});
+                     *m_selectBar, track);
     }
 
 private:
