@@ -142,8 +142,8 @@ void CreateManagers(model::Registry& registry) {
     Create<CombatManager>(registry);
     Create<ChapterManager>(registry);
     Create<ScenarioManager>(registry);
-    Create<FriendManager>(registry);
     Create<SeekTalentsManager>(registry);
+    Create<FriendManager>(registry);
     Create<RangerManager>(registry);
     Create<LineupManager>(registry);
     Create<ItemManager>(registry);

@@ -45,8 +45,10 @@ TEST_F(InfoViewTest, EveryWayOutComesBackToTheSameRanger) {
         m_game.Step();
         EXPECT_THAT(WayBack(), ElementsAre(0, 4, 1, 0, ZHANG_FEI)) << button;
         ASSERT_EQ(opened.size(), 1U) << button;
-        // A growth screen hears its ranger first, and what is recorded is its opening.
-        if (opened[0].Screen(1)) {
+        // A growth screen hears its ranger first, and what is recorded is its opening; the smithy's picker and the
+        // treasure selection are told below.
+        const bool isGrowth = button != "m_btnArmor" && button != "m_btnTreasure";
+        if (isGrowth && opened[0].Screen(1)) {
             m_game.Step(5);
             EXPECT_TRUE(m_game.Shows("张飞")) << button;
             continue;
