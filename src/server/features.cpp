@@ -1,3 +1,7 @@
+#include "rules/activity/achievement_templates.h"
+#include "rules/activity/first_served_templates.h"
+#include "rules/activity/invade_templates.h"
+#include "rules/activity/sign_templates.h"
 #include "rules/chapter/chapter_templates.h"
 #include "rules/guide/guide_tree.h"
 #include "rules/item/equipment_rules.h"
@@ -14,6 +18,8 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
 #include "server/core/world.h"
+#include "server/features/achievements.h"
+#include "server/features/activity_tables.h"
 #include "server/features/appearance.h"
 #include "server/features/armoury.h"
 #include "server/features/army_tables.h"
@@ -22,9 +28,13 @@
 #include "server/features/campaign.h"
 #include "server/features/campaign_tables.h"
 #include "server/features/chat.h"
+#include "server/features/daily_sign_in.h"
+#include "server/features/first_come.h"
+#include "server/features/free_energy.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
+#include "server/features/invasions.h"
 #include "server/features/item_tables.h"
 #include "server/features/items.h"
 #include "server/features/legion.h"
@@ -36,6 +46,7 @@
 #include "server/features/roster.h"
 #include "server/features/skills.h"
 #include "server/features/stages.h"
+#include "server/features/tallies.h"
 #include "server/features/wallet.h"
 
 namespace server {
@@ -70,6 +81,15 @@ FeatureTable GameFeatures() {
         Row<Gifts>("gifts"),
         Row<Growth>("growth"),
 
+        // The activities, whose pushes come before the player's login: sign-in, free energy, first-come tasks,
+        // invasions, then the achievements, which count what the others did.
+        Row<DailySignIn>("sign"),
+        Row<FreeEnergy>("freeenergy"),
+        Row<Tallies>("tallies"),
+        Row<FirstCome>("firstcome"),
+        Row<Invasions>("invasions"),
+        Row<Achievements>("achievements"),
+
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
 
@@ -93,6 +113,11 @@ void LoadGameTables(World& world) {
     world.Table(LoadCampaignSetup);
     world.Table(LoadItemTables);
     world.Table(LoadGifts);
+    world.Table(LoadActivitySetup);
+    world.Table(rules::LoadAchieveTmpls);
+    world.Table(rules::LoadFirstServed);
+    world.Table(rules::LoadInvadeTmpl);
+    world.Table(rules::LoadSignRewards);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadCurrencyTemplates);
     world.Table(rules::LoadEnergyOffer);

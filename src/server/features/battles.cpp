@@ -41,6 +41,7 @@ message::MsgAckCombatEnd Battles::End(const message::MsgDoCombatEnd& report) {
         m_paid.emplace();
         if (isWon)
             for (const rules::Drop& drop : payer(m_subject, report.m_nRounds)) m_paid->push_back({drop});
+        if (const Loser* loser = base::Find(m_losers, m_source); loser && !isWon) (*loser)(m_subject);
     }
 
     message::MsgAckCombatEnd reply;
