@@ -141,7 +141,6 @@ TEST_F(VeteranActivities, FirstComePartsPayTheirGoldAndTheFinalRewardComesLast) 
 
 TEST_F(VeteranActivities, AnInvasionWaveIsFoughtWhenDueAndItsWinAndLossAreReportedBeforeTheEnd) {
     EXPECT_EQ(Sent<MsgAckInvadeInfo>().invadeInfo.wave, 1);
-    m_now += 1;
     ASSERT_EQ(Ask(MsgDoInvadeChallenge{}), 0);
     EXPECT_EQ(SentTypes().back(), MSG_TAG::COMBAT_STARTCOMBAT);
     const int32_t coin = Balance(CURRENCY_TYPE::COIN);
@@ -154,7 +153,7 @@ TEST_F(VeteranActivities, AnInvasionWaveIsFoughtWhenDueAndItsWinAndLossAreReport
     EXPECT_EQ(Balance(CURRENCY_TYPE::COIN), coin + 1000 + 200 + 30 * 50);
 
     EXPECT_EQ(Ask(MsgDoInvadeChallenge{}), WAVE_NOT_DUE.m_code);
-    m_now += 600;
+    m_now += 599;
     EXPECT_EQ(Ask(MsgDoInvadeChallenge{}), WAVE_NOT_DUE.m_code);
     m_now += 1;
     ASSERT_EQ(Ask(MsgDoInvadeChallenge{}), 0);

@@ -45,7 +45,7 @@ void Invasions::CatchUp() {
 void Invasions::Challenge(const message::MsgDoInvadeChallenge&) {
     const rules::InvadeTmpl& tmpl = Table(rules::LoadInvadeTmpl);
     Check(m_info.wave <= tmpl.m_Total, NO_WAVE_LEFT);
-    Check(Now() > m_info.nextChallengeTime, WAVE_NOT_DUE);
+    Check(Now() >= m_info.nextChallengeTime, WAVE_NOT_DUE);
     const InvasionWave& wave = Found(base::Find(Table(LoadActivitySetup).m_waves, m_info.wave), NO_WAVE_LEFT);
     CombatBuilder builder = Get<Battles>().Muster(COMBAT_SOURCE::INVADE, rules::TERRAIN_TYPE::GRASS);
     for (const StageEnemy& enemy : wave.m_enemies)
