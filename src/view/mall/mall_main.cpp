@@ -89,7 +89,21 @@ void VMallMain::CreateContainer(int tag) {
 }
 
 void VMallMain::UpdateInfo(int tag) {
-    if (NewTableView* shelf = Shelf(tag)) shelf->Reload();
+    NewTableView* shelf = Shelf(tag);
+    if (!shelf) return;
+    // The chosen goods stays chosen over a redraw of its shelf, by the road of the last purchase attempt: a
+    // purchase's count push and its reply each redraw the shelf in one frame, and the second would otherwise undo
+    // the choice that the bought goods made on the first.
+    MallManager& mall = Mall();
+    const std::shared_ptr<VMallGoods> chosen = m_cell.lock();
+    const int32_t kept =
+        chosen && chosen->m_goodsTmp.mallId == tag && mall.m_goodId == -1 ? chosen->m_goodsTmp.goodsId : -1;
+    if (kept != -1) mall.m_goodId = kept;
+    shelf->Reload();
+    if (kept != -1 && mall.m_goodId == kept) {  // no longer on the shelf
+        mall.m_goodId = -1;
+        Unchoose();
+    }
 }
 
 void VMallMain::OnShelfScrolled(int tag) {

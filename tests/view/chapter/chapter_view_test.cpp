@@ -35,9 +35,8 @@ TEST(CampaignScreen, KeepsItsFramesWhenItReplacesItself) {
 
 TEST(CampaignScreen, MenuLeavesWithTheOpeningParametersEvenAfterASwitchOfCity) {
     test::OnCampaign game;
-    const std::pair<const char*, NOTIFY_TAG> cases[] = {{"m_btnMall", MALL_MALL_OPEN},
-                                                        {"m_btnLineup", LINEUP_MAINVIEW_OPEN},
-                                                        {"m_btnRanger", RANGER_LISTVIEW_OPEN}};
+    const std::pair<const char*, NOTIFY_TAG> cases[] = {
+        {"m_btnMall", MALL_MALL_OPEN}, {"m_btnLineup", LINEUP_MAINVIEW_OPEN}, {"m_btnRanger", RANGER_LISTVIEW_OPEN}};
     for (const auto& [button, openType] : cases) {
         const auto& openings = game.Record(openType);
         game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10201, false});

@@ -98,5 +98,20 @@ TEST_F(MallScreen, AMarketGoodsIsSentAtOnceAndTheBoughtGoodsIsChosenAgain) {
     EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
 }
 
+TEST_F(MallScreen, AfterALivePurchaseTheBoughtGoodsStaysChosenWithItsBuyButton) {
+    OpenTab(1);
+    Run("tap 379 298\nstep 5");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    const int32_t bought = Screen().m_cell.lock()->m_goodsTmp.goodsId;
+    // The count push and the reply each redraw the shelf, in one frame.
+    Run("tap OnBuy\nstep 5\ntap OnConfirm\nstep 30");
+    Expect("x2");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    EXPECT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsId, bought);
+    EXPECT_TRUE(Screen().m_cell.lock()->Member("m_light")->IsVisible());
+    EXPECT_TRUE(Screen().m_cell.lock()->Member("m_buy")->IsVisible());
+    EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
+}
+
 }  // namespace
 }  // namespace view::mall
