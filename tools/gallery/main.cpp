@@ -103,10 +103,8 @@ std::function<void(drive::HeadlessGame&)> OpenFriends(std::string taps) {
         game.GetStandIn().EditPlayers([](server::Player& player) {
             auto& roster = player.GetWorld().Shared<server::Roster>();
             auto& book = player.GetWorld().Shared<server::FriendBook>();
-            const std::tuple<int64_t, const char*, int32_t, int32_t> others[] = {{20002, "关云长", 28, 2},
-                                                                                 {20003, "张翼德", 27, 3},
-                                                                                 {20004, "赵子龙", 25, 4},
-                                                                                 {20005, "马孟起", 22, 13}};
+            const std::tuple<int64_t, const char*, int32_t, int32_t> others[] = {
+                {20002, "关云长", 28, 2}, {20003, "张翼德", 27, 3}, {20004, "赵子龙", 25, 1}, {20005, "马孟起", 22, 8}};
             for (const auto& [id, name, level, head] : others)
                 roster.Update({.m_id = id, .m_name = name, .m_level = level, .m_headId = head});
             book.Befriend(player.Id(), 20002);
