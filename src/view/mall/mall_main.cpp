@@ -38,10 +38,13 @@ NodePtr VMallMain::create() {
     On("OnClickTab", [this](int tag) { OnClickTab(tag); });
     LoadSheet("view/mall/mall_1.plist");
     NodePtr root = LoadLayout("ccb/mall/mallmain.ccbi");
-    for (Node* hint : {&*m_leftArrow, &*m_leftArrow2, &*m_leftArrow3}) hint->SetVisible(false);
     m_tabs.Gate([](int tag) { return tag != EXPEDITION; });
 
-    for (int tag = 1; tag <= kTabs; ++tag) CreateContainer(tag);
+    // A shelf at its start has nothing to its left, and one no wider than its view nothing to its right either.
+    for (int tag = 1; tag <= kTabs; ++tag) {
+        CreateContainer(tag);
+        ShowHints(tag);
+    }
     OnClickTab(m_curTag);
 
     m_layerCharacter->HandleTouches({
@@ -116,14 +119,7 @@ void VMallMain::OnShelfScrolled(int tag) {
     const double share = highest == lowest ? 1 : (offset - lowest) / (highest - lowest);
     knob.SetPosition({std::clamp(share * (kKnobStart - kKnobEnd) + kKnobEnd, kKnobStart, kKnobEnd), knob.Position().y});
 
-    if (tag == m_curTag) {
-        const std::array<std::pair<Node*, Node*>, kTabs> hints{
-            {{&*m_leftArrow, &*m_rightArrow}, {&*m_leftArrow2, &*m_rightArrow2}, {&*m_leftArrow3, &*m_rightArrow3}}};
-        if (const auto* pair = base::At(hints, m_curTag)) {
-            pair->first->SetVisible(offset <= highest - kHintMargin);
-            pair->second->SetVisible(offset >= lowest + kHintMargin);
-        }
-    }
+    if (tag == m_curTag) ShowHints(tag);
 
     if (m_cell.lock()) {
         Unchoose();
@@ -134,6 +130,17 @@ void VMallMain::OnShelfScrolled(int tag) {
     m_des->SetText("");
     SetTalk(m_words, std::nullopt, kTalkLow);
     m_dialog->SetContentSize(kDialog);
+}
+
+void VMallMain::ShowHints(int tag) {
+    const NewTableView& shelf = *Shelf(tag);
+    const double offset = shelf.Offset().x;
+    const std::array<std::pair<Node*, Node*>, kTabs> hints{
+        {{&*m_leftArrow, &*m_rightArrow}, {&*m_leftArrow2, &*m_rightArrow2}, {&*m_leftArrow3, &*m_rightArrow3}}};
+    if (const auto* pair = base::At(hints, tag)) {
+        pair->first->SetVisible(offset <= shelf.MaxOffset().x - kHintMargin);
+        pair->second->SetVisible(offset >= shelf.MinOffset().x + kHintMargin);
+    }
 }
 
 void VMallMain::Unchoose() {

@@ -32,6 +32,8 @@ public:
 private:
     void CreateContainer(int tag);
     void OnShelfScrolled(int tag);
+    // The scroll hints of a tab: either shows while the shelf reaches further that way.
+    void ShowHints(int tag);
     void Switching();
     void Unchoose();
     void ShowBalances();

@@ -33,6 +33,8 @@ TEST_F(MallScreen, EachTabShowsItsOwnShelfAndBalance) {
     EXPECT_FALSE(Shows("m_currencyicon"));
     EXPECT_FALSE(Shows("m_currencyicon3"));
     EXPECT_FALSE(Part("m_menuTab", 3).IsVisible());
+    EXPECT_FALSE(Shows("m_leftArrow"));
+    EXPECT_TRUE(Shows("m_rightArrow"));  // more goods than the view holds
 
     OpenTab(2);
     EXPECT_TRUE(Part("m_ChildNode", 2).IsVisible());
@@ -44,6 +46,7 @@ TEST_F(MallScreen, EachTabShowsItsOwnShelfAndBalance) {
     EXPECT_TRUE(Part("m_bgnode", 3).IsVisible());
     EXPECT_TRUE(Shows("m_currencyicon"));
     EXPECT_TRUE(Shows("arrow3"));
+    EXPECT_FALSE(Shows("m_rightArrow3"));  // two goods: nothing further to the right
     EXPECT_EQ(TextOf("m_currency"), "450");
 }
 
