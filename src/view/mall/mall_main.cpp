@@ -99,14 +99,13 @@ void VMallMain::UpdateInfo(int tag) {
     // the choice that the bought goods made on the first.
     MallManager& mall = Mall();
     const std::shared_ptr<VMallGoods> chosen = m_cell.lock();
-    const int32_t kept =
-        chosen && chosen->m_goodsTmp.mallId == tag && mall.m_goodId == -1 ? chosen->m_goodsTmp.goodsId : -1;
-    if (kept != -1) mall.m_goodId = kept;
+    const int32_t chosenId = chosen && chosen->m_goodsTmp.mallId == tag ? chosen->m_goodsTmp.goodsId : 0;
+    const bool keeps = chosenId != 0 && mall.m_goodId == -1;
+    if (keeps) mall.m_goodId = chosenId;
     shelf->Reload();
-    if (kept != -1 && mall.m_goodId == kept) {  // no longer on the shelf
-        mall.m_goodId = -1;
-        Unchoose();
-    }
+    if (keeps && mall.m_goodId == chosenId) mall.m_goodId = -1;
+    // A goods that has left the shelf, as a once-only one does when it is bought, is chosen no more.
+    if (chosenId != 0 && m_cell.lock() == chosen && chosen->m_goodsTmp.goodsId != chosenId) EndChoice();
 }
 
 void VMallMain::OnShelfScrolled(int tag) {
@@ -121,11 +120,11 @@ void VMallMain::OnShelfScrolled(int tag) {
 
     if (tag == m_curTag) ShowHints(tag);
 
-    if (m_cell.lock()) {
-        Unchoose();
-        m_talk->SetStroke(kBlack, 0);
-        m_talk->SetFill(kBlack);
-    }
+    EndChoice();
+}
+
+void VMallMain::EndChoice() {
+    Unchoose();
     m_shared->isScroll = false;
     m_des->SetText("");
     SetTalk(m_words, std::nullopt, kTalkLow);

@@ -35,6 +35,8 @@ private:
     // The scroll hints of a tab: either shows while the shelf reaches further that way.
     void ShowHints(int tag);
     void Switching();
+    // No goods is chosen, and the merchant's greeting shows again.
+    void EndChoice();
     void Unchoose();
     void ShowBalances();
     void SetTalk(const std::string& text, std::optional<Color> stroke, double y);

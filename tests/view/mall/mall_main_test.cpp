@@ -116,5 +116,16 @@ TEST_F(MallScreen, AfterALivePurchaseTheBoughtGoodsStaysChosenWithItsBuyButton) 
     EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
 }
 
+TEST_F(MallScreen, ABoughtOnceOnlyGoodsLeavesTheShelfAndTheChoice) {
+    OpenTab(1);
+    Run("tap 178 298\nstep 5");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    ASSERT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsType, rules::MallGoods_Type::ONLYONE);
+    Run("tap OnBuy\nstep 5\ntap OnConfirm\nstep 30");
+    EXPECT_TRUE(Screen().m_cell.expired());
+    EXPECT_EQ(TextOf("m_talk"), Screen().m_words);
+    EXPECT_EQ(TextOf("m_des"), "");
+}
+
 }  // namespace
 }  // namespace view::mall
