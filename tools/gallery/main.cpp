@@ -52,6 +52,7 @@ const std::string kMenu = kTown + "tap OnExpansion\nstep 30\n";
 const std::string kSetup = kMenu + "tap OnBtnBottomClick:1\nstep 40\n";
 const std::string kLineup = kMenu + "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\n";
 const std::string kArena = kTown + "tap m_building3\nwait VArenaMain\nstep 60\n";
+const std::string kExpedition = kTown + "open 15616\nwait VExpeditionMain\nstep 40\n";
 const std::string kRangers = kMenu + "tap OnBtnBottomClick:5\nwait VRangerList\n";
 const std::string kZhaoYun = kRangers + "tap m_btnMain:3\nstep 10\n";
 const std::string kSkills = kZhaoYun + "drag 800 530 600 530\nstep 30\n";
@@ -184,6 +185,9 @@ std::vector<Picture> Pictures() {
         {"arena-records", Veteran, kArena + "tap OnOpenCamera\nwait VArenaCameraMain\nstep 30\n"},
         {"arena-rewards", Veteran, kArena + "tap OnOpenReward\nwait VArenaReward\nstep 30\n"},
         {"arena-ranks", Veteran, kArena + "tap OnOpenRank\nstep 30\n"},
+        {"expedition", Veteran, kExpedition + "tap OnBtnBottomClick:1\nstep 30\ntap 190 290\nstep 60\n"},
+        {"expedition-chest-ahead", Veteran, kExpedition + "tap 360 310\nstep 60\n"},
+        {"expedition-rules", Veteran, kExpedition + "tap OnBtnBottomClick:4\nstep 30\n"},
         {"expedition-lineup", Veteran, kTown + "open 15617\nwait VLineupMain\nstep 60\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
