@@ -78,7 +78,7 @@ def standard():
                                 cloth, word("征", 50, 31, 22, BRIGHT_GOLD, shade(SCARLET, 0.5), 1, weight=0.8))
 
 def blood():
-    return Picture(104, 12).add(rect(0, 0, 104, 12, "#b8372a", rx=5), rect(2, 1.5, 100, 4, "#ef7a5c", rx=2, opacity=0.8))
+    return Picture(100, 10).add(rect(0, 0, 100, 10, "#b8372a", rx=4), rect(2, 1.5, 96, 3, "#ef7a5c", rx=1.5, opacity=0.8))
 
 def main(pack):
     kinds = points()
