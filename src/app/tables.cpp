@@ -57,6 +57,8 @@
 #include "view/drawranger/draw_presenter.h"
 #include "view/drawranger/draw_ranger_view.h"
 #include "view/expedition/expedition_lineup.h"
+#include "view/expedition/expedition_map.h"
+#include "view/expedition/expedition_popups.h"
 #include "view/friend/friend_main.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -202,6 +204,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
     registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
+    registry.Plug<model::ExpeditionPresenter>(std::make_shared<view::expedition::ExpeditionPopups>());
     registry.Plug<model::SmithyPresenter>(std::make_shared<view::smithy::SmithyOverlays>());
     registry.Plug<model::DrawRangerPresenter>(std::make_shared<view::drawranger::DrawResults>());
     registry.Plug<model::ShopPresenter>(std::make_shared<view::taixue::BoughtBooks>());
@@ -242,6 +245,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<treasure::VGrownMain>(), VGROWNMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<treasure::VRecastingMain>(), VRECASTINGMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<treasure::VTreasureSelect>(), VRECASTINGMAINSELECT_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<expedition::VExpeditionMain>(), EXPEDITION_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<activitypoints::VActivityPointsMain>(), VIEW_VACTIVITYPOINTSMAIN);
 }
