@@ -22,10 +22,19 @@ constexpr size_t kEachInput = 16;          // payloads an input
 constexpr size_t kLargestFile = 12 << 10;  // pack files above it would make the corpus heavy
 constexpr size_t kLargestLayout = 2 << 10;
 
+// As the script's "# options:" line says, as ctest runs it.
+server::Profile ProfileOf(const fs::path& script) {
+    std::ifstream lines(script);
+    std::string first;
+    std::getline(lines, first);
+    const bool isVeteran = first.starts_with("# options:") && first.find("--profile veteran") != std::string::npos;
+    return isVeteran ? server::Profile::Veteran : server::Profile::New;
+}
+
 // What the client sent on the script's road.
 std::vector<base::NetData> RequestsOf(const fs::path& script) {
     std::vector<base::NetData> sent;
-    drive::HeadlessGame game({.m_profile = server::Profile::Veteran});
+    drive::HeadlessGame game({.m_profile = ProfileOf(script)});
     auto& delegate = model::MessageDelegate::Instance();
     delegate.Divert([&sent, onward = delegate.Divert({})](const base::NetData& payload) {
         sent.push_back(payload);
@@ -45,13 +54,12 @@ std::vector<base::NetData> RequestsOf(const fs::path& script) {
 }
 
 // What the stand-in answers to those requests, after a login of its own.
-std::vector<base::NetData> AnswersTo(const std::vector<base::NetData>& requests) {
+std::vector<base::NetData> AnswersTo(const std::vector<base::NetData>& requests, server::Profile profile) {
     base::TempDir data;
     server::Accounts accounts(data.Path() / "accounts.json");
     const server::SignIn guest = accounts.CreateGuest();
-    server::Lobby lobby(
-        {.m_content = base::DefaultContentDir(), .m_data = data.Path(), .m_profile = server::Profile::Veteran},
-        accounts);
+    server::Lobby lobby({.m_content = base::DefaultContentDir(), .m_data = data.Path(), .m_profile = profile},
+                        accounts);
     server::Session session(lobby);
     base::NetData login =
         message::Encode(message::MsgDoAccLogin{.m_nAccountID = guest.m_id, .m_sPassword = guest.m_ticket});
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
         const fs::path script = argv[arg];
         const std::string name = script.stem().string();
         const std::vector<base::NetData> requests = RequestsOf(script);
-        const std::vector<base::NetData> answers = AnswersTo(requests);
+        const std::vector<base::NetData> answers = AnswersTo(requests, ProfileOf(script));
         WriteStreams(corpus / "requests", name, requests);
         WriteStreams(corpus / "client", name, answers);
         for (const base::NetData& payload : answers) eachType.emplace(TypeOf(payload), payload);
