@@ -33,4 +33,5 @@ tripod_fuzz(requests PRIVATE server)
 # Writes the seed corpora again: fuzz-seeds tests/fuzz/corpus tests/scripts/*.drive
 if(TRIPOD_TESTS)
   tripod_program(fuzz-seeds SOURCES tests/fuzz/seeds/*.cpp PRIVATE drive-game)
+  target_include_directories(fuzz-seeds PRIVATE tests)
 endif()

@@ -1,6 +1,7 @@
-// The stand-in's game server as a hostile client talks to it: each input is a connection's stream of frames after a
-// login that the target makes, served request by request as the session serves the socket's. Whatever the requests,
-// the session answers or refuses; a crash, a leak, undefined behaviour or a hang is a finding.
+// The stand-in's game server as a hostile client talks to it: each input is a stream of frames on one connection, which
+// the target logs in again whenever an input has left it logged out, served request by request as the session serves
+// the socket's. Whatever the requests, the session answers or refuses; a crash, a leak, undefined behaviour or a hang
+// is a finding.
 #include "base/file.h"
 #include "base/log.h"
 #include "fuzz/support/frames.h"
@@ -20,6 +21,13 @@ struct Server {
                            .m_profile = server::Profile::Veteran,
                            .m_now = [this] { return m_now; }},
                           m_accounts};
+    server::Session m_session{m_lobby};
+
+    void LogIn() {
+        base::NetData login =
+            message::Encode(message::MsgDoAccLogin{.m_nAccountID = m_guest.m_id, .m_sPassword = m_guest.m_ticket});
+        m_session.Serve(login);
+    }
 };
 
 Server* g_server = nullptr;
@@ -35,13 +43,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    server::Session session(g_server->m_lobby);
-    base::NetData login = message::Encode(
-        message::MsgDoAccLogin{.m_nAccountID = g_server->m_guest.m_id, .m_sPassword = g_server->m_guest.m_ticket});
-    session.Serve(login);
+    if (g_server->m_session.PlayerId() == 0) g_server->LogIn();
     for (base::NetData& request : fuzz::FramesOf(data, size, kMostRequests)) {
         ++g_server->m_now;
-        session.Serve(request);
+        g_server->m_session.Serve(request);
     }
     return 0;
 }

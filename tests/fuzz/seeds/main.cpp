@@ -9,6 +9,7 @@
 #include "base/framing.h"
 #include "base/log.h"
 #include "drive/game/commands.h"
+#include "fuzz/support/frames.h"
 #include "message/account.h"
 #include "model/core/message_delegate.h"
 #include "server/centre/accounts.h"
@@ -85,12 +86,6 @@ void WriteStreams(const fs::path& folder, const std::string& name, const std::ve
     }
 }
 
-int32_t TypeOf(const base::NetData& payload) {
-    int32_t type = 0;
-    std::memcpy(&type, payload.Bytes().data(), std::min(sizeof type, payload.Bytes().size()));
-    return type;
-}
-
 void WritePackFiles(const fs::path& corpus) {
     const fs::path pack = base::DefaultContentDir();
     std::vector<fs::path> files;
@@ -132,8 +127,8 @@ int main(int argc, char** argv) {
         const std::vector<base::NetData> answers = AnswersTo(requests, ProfileOf(script));
         WriteStreams(corpus / "requests", name, requests);
         WriteStreams(corpus / "client", name, answers);
-        for (const base::NetData& payload : answers) eachType.emplace(TypeOf(payload), payload);
-        for (const base::NetData& payload : requests) eachType.emplace(TypeOf(payload), payload);
+        for (const base::NetData& payload : answers) eachType.emplace(fuzz::TypeOf(payload), payload);
+        for (const base::NetData& payload : requests) eachType.emplace(fuzz::TypeOf(payload), payload);
         if (arg == 2 && !answers.empty()) {
             // The first script's first stream, read in pieces of each size.
             std::string stream;
