@@ -290,13 +290,14 @@ void ListFeatures(view::FeatureTable& features) {
     // Back to the city on show, with the parameters that the campaign screen was opened with.
     for (const auto& [tag, lock, openType] : {std::tuple<int, EntryLock, NOTIFY_TAG>{3, {}, MALL_MALL_OPEN},
                                               {4, lineup, LINEUP_MAINVIEW_OPEN},
-                                              {5, rangers, RANGER_LISTVIEW_OPEN},
-                                              {7, smithy, SMITHY_MAIN_OPEN}}) {
+                                              {5, rangers, RANGER_LISTVIEW_OPEN}}) {
         features.Add({.m_place = {kCampaign, bottom, tag},
                       .m_lock = lock,
                       .m_returnTo = VCHAPTER_OPEN_WORLDMAP,
                       .m_openType = openType});
     }
+    // The smithy goes back to the main menu from wherever it was opened.
+    features.Add({.m_place = {kCampaign, bottom, 7}, .m_lock = smithy, .m_openType = SMITHY_MAIN_OPEN});
 
     // The folding menu's dots; the fold's own takes the ranger list as the row before it left it.
     for (std::string_view screen : {kMainMenu, kCampaign}) {

@@ -14,7 +14,10 @@
 #include "model/ranger/ranger_manager.h"
 #include "model/shop/shop_manager.h"
 #include "rules/chapter/chapter_keys.h"
+#include "server/core/world.h"
+#include "server/features/friends.h"
 #include "server/features/items.h"
+#include "server/features/roster.h"
 #include "server/stand_in.h"
 #include "view/arena/older_panels.h"
 #include "view/captive/arrest_view.h"
@@ -98,6 +101,32 @@ void OpenPicker(drive::HeadlessGame& game) {
         if (piece->m_nID != 0) (*table)[4011].m_pieces.push_back(piece);
     view::AddReturnView(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     game.Open(common::NOTIFY_TAG::SMITHY_SELECT_VIEW, {table, 4011, [] {}});
+}
+
+// The friends screen, with two friends, an application of a third player and others to be found by a search.
+std::function<void(drive::HeadlessGame&)> OpenFriends(std::string taps) {
+    return [taps](drive::HeadlessGame& game) {
+        game.GetStandIn().EditPlayers([](server::Player& player) {
+            auto& roster = player.GetWorld().Shared<server::Roster>();
+            auto& book = player.GetWorld().Shared<server::FriendBook>();
+            const std::tuple<int64_t, const char*, int32_t, int32_t> others[] = {
+                {20002, "关云长", 28, 2}, {20003, "张翼德", 27, 3}, {20004, "赵子龙", 25, 1}, {20005, "马孟起", 22, 8}};
+            for (const auto& [id, name, level, head] : others)
+                roster.Update({.m_id = id, .m_name = name, .m_level = level, .m_headId = head});
+            book.Befriend(player.Id(), 20002);
+            book.Befriend(player.Id(), 20003);
+            book.Apply(20004, player.Id());
+            player.Get<server::Friends>().Sync();
+        });
+        game.Step(10);
+        game.Open(common::NOTIFY_TAG::FRIEND_MAINVIEW_OPEN);
+        game.Step(30);
+        std::istringstream controls(taps);
+        for (std::string control; controls >> control;) {
+            game.Tap(control);
+            game.Step(30);
+        }
+    };
 }
 
 const std::string kRecruit = kTown + "tap m_building1\nwait VDrawRanger\nstep 30\n";
@@ -267,6 +296,19 @@ std::vector<Picture> Pictures() {
         {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
         {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
         {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
+        {"mail-new", New, kTown + "open 12289\nwait VMailMain\nstep 30\n"},
+        {"mail-claimed", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 30\n"},
+        {"mail-empty", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 240\n"},
+        {"mall", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\n"},
+        {"mall-chosen", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\n"},
+        {"mall-bought", Veteran,
+         kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\ntap OnBuy\nstep 10\ntap "
+                 "OnConfirm\nstep 20\n"},
+        {"mall-market", Veteran, kArena + "tap m_btnExchange\nwait VMallMain\nstep 60\ntap 178 298\nstep 20\n"},
+        {"mall-expedition", Veteran, kTown + "open 12545 3\nwait VMallMain\nstep 60\n"},
+        {"friends", Veteran, kTown, OpenFriends("")},
+        {"friends-applications", Veteran, kTown, OpenFriends("OnClickTab:2")},
+        {"friends-search", Veteran, kTown, OpenFriends("OnClickTab:3 OnRefresh")},
         {"map-new", New, kMap},
         {"map-veteran", Veteran, kMap},
         {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
