@@ -1,6 +1,5 @@
 """The expedition: the long field with a dot for each point of "config/expedition.xml", the layout that puts them on it, the
 chests of three qualities, the chest's dot, the standard that marks the player, and the hit-point bar."""
-import math
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -9,7 +8,7 @@ from pathlib import Path
 from campaign.cities import City
 from campaign.fittings import BRIGHT_GOLD, chest, stage_dot
 from campaign.landmarks import ambush, burning_camp, camp, gate, watchtowers
-from campaign.paintings import HEIGHT, stage_map
+from campaign.paintings import HEIGHT, Road, stage_map
 from drawing import Picture, circle, placed, rect
 from glyphs import word
 from town.carpentry import GOLD, JADE, OUTLINE, RED, inked, shade, shadow
@@ -24,21 +23,14 @@ QUALITIES = {1: ("#c27a45", "#8c4f2c", "#e8b070"), 2: ("#8da0b4", "#5d6d80", "#e
 # The chest stands over its dot and leaves it in view.
 CHEST_SCALE = 0.6
 
-class Path_:
-    """The stops of the field, y down, swinging gently between the top bar and the enemy board."""
+
+class FieldRoad(Road):
+    """The stops of the field, y down, closer than a city's; the road swings through them as a city's does."""
 
     def __init__(self, count):
         self.width = GAP * (count - 1) + 2 * MARGIN
         self.stops = [(MARGIN + GAP * i, 330 if i % 2 else 352) for i in range(count)]
 
-    def y_at(self, x):
-        (x0, y0), (x1, y1) = self.stops[:2]
-        return (y0 + y1) / 2 + (y0 - y1) / 2 * math.cos(math.pi * (x - x0) / (x1 - x0))
-
-    def stones(self, stop):
-        start, end = self.stops[stop - 1][0] + 52, self.stops[stop][0] - 52
-        count = round((end - start) / 22)
-        return [(x, self.y_at(x)) for x in (start + (end - start) * i / count for i in range(count + 1))]
 
 def points():
     root = ElementTree.parse(CONFIG).getroot()
@@ -82,7 +74,7 @@ def blood():
 
 def main(pack):
     kinds = points()
-    road = Path_(len(kinds))
+    road = FieldRoad(len(kinds))
     forts = iter(FORTS * len(kinds))
     city = City("万里远征", "plain", "#dcc08e", "#f3e6c6", "#7c8a5e", "#cdbf84", "#b9893a", RED,
                 tuple(next(forts) if kind == 1 else nothing for _, kind in kinds))
