@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "harness/at_home.h"
-#include "platform/control/node_query.h"
 #include "model/ranger/ranger_manager.h"
+#include "platform/control/node_query.h"
 #include "view/chapter/star_reward_popup.h"
 #include "view/guide/step_table.h"
 
@@ -129,7 +129,8 @@ TEST_F(Veteran, MeetsNoGuide) {
         Step(90);
         EXPECT_EQ(OverlayCount(), 0U);
     }
-    for (const char* name : {"1_1", "2_1", "3_1", "4_1", "5_1", "6_1", "101_1"}) EXPECT_FALSE(StepNamed(name)->IsWaiting());
+    for (const char* name : {"1_1", "2_1", "3_1", "4_1", "5_1", "6_1", "101_1"})
+        EXPECT_FALSE(StepNamed(name)->IsWaiting());
 }
 
 }  // namespace

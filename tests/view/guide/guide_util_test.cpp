@@ -54,7 +54,8 @@ TEST_F(GuideUtil, TheCrossingMaskLetsATouchOnTheTargetThroughAndKeepsTheRest) {
 }
 
 TEST_F(GuideUtil, ThePointerBobsTheWayItPointsWithOneMotion) {
-    for (const auto& [rotation, offset] : std::vector<std::pair<double, Point>>{{0, {0, -10}}, {180, {0, 10}}, {90, {10, 0}}}) {
+    for (const auto& [rotation, offset] :
+         std::vector<std::pair<double, Point>>{{0, {0, -10}}, {180, {0, 10}}, {90, {10, 0}}}) {
         const auto pointer = std::make_shared<Sprite>();
         pointer->SetPosition({200, 200});
         pointer->SetRotation(rotation);
