@@ -6,6 +6,7 @@
 #include "harness/at_home.h"
 #include "model/ranger/ranger_manager.h"
 #include "platform/control/node_query.h"
+#include "support/temp_pack.h"
 #include "view/chapter/star_reward_popup.h"
 #include "view/guide/step_table.h"
 
@@ -80,6 +81,22 @@ TEST_F(GuideSteps, AStarClaimThatIsRefusedOrBringsNoStarGivesTheScreenBack) {
     chapter::VChapterBox::Open(0x101, 0);
     Step(2);
     EXPECT_EQ(step->Overlay(), nullptr);
+}
+
+TEST(GuideStepWithoutLayout, LeavesNoMaskBehind) {
+    test::TempPack pack;
+    pack.LinkDefaultPack();
+    std::filesystem::remove(pack.Path() / "ccb/guide/4_2.xml");
+    test::AtHome game({.m_content = pack.Path()});
+    game.AllowMissingContent();
+    game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    game.Step(30);
+    GuideStep::StartStep("4_2");
+    game.Step(2);
+    EXPECT_EQ(game.Find("OnCombat"), nullptr);
+    AddNotification(CHAPTER_STAGE_INFO_SHOW);
+    game.Wait("OnCombat");
+    EXPECT_EQ(Overlays().Children().size(), 0U);
 }
 
 using Highlights = GuideSteps;
