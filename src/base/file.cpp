@@ -60,7 +60,9 @@ void SetAside(const std::filesystem::path& path) {
 }
 
 std::filesystem::path DefaultContentDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    const std::filesystem::path prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    if (std::filesystem::is_directory(prefix / "content")) return prefix / "content";
+    return prefix / "share/tripod/content";
 }
 
 TempDir::TempDir() {

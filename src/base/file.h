@@ -16,7 +16,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // Renames an unreadable file to a free name beside it, so that the next save does not destroy it.
 void SetAside(const std::filesystem::path& path);
 
-// The pack that the build assembles beside the programs.
+// The pack that the build assembles beside the programs, or else the one installed with them.
 std::filesystem::path DefaultContentDir();
 
 // A new, empty folder that is removed with everything in it.

@@ -1,4 +1,5 @@
-"""The landscapes behind the login screen and the ordinary screens, and the game's name as it is written over the first."""
+"""The landscapes behind the login screen and the ordinary screens, the game's name as it is written over the first, and
+the game's icon for the desktop."""
 import sys
 
 from drawing import Picture, circle, path, rect
@@ -40,6 +41,13 @@ def logo():
     return picture.add(word("鼎", 92, 92, 172, ink, PAPER, 2, weight=4), word("立", 242, 102, 150, ink, PAPER, 2, weight=6),
                        rect(326, 84, 44, 80, "#c0301f", rx=5), rect(329.5, 87.5, 37, 73, "none", rx=3, stroke=PAPER),
                        word("三", 348, 107, 30, PAPER, weight=0.8), word("国", 348, 140, 30, PAPER, weight=0.4))
+
+
+def icon():
+    picture = Picture(256, 256)
+    ink = picture.vertical(40, 220, (0, "#14100e", 1), (1, "#39403c", 1))
+    return picture.add(rect(8, 8, 240, 240, PAPER, rx=36), rect(20, 20, 216, 216, "none", rx=26, stroke=VERMILION, stroke_width=4),
+                       word("鼎", 128, 124, 176, ink, PAPER, 2, weight=4))
 
 
 def hills():
@@ -97,5 +105,6 @@ def night():
 if __name__ == "__main__":
     login().save(sys.argv[1], "view/login/backdrop")
     logo().save(sys.argv[1], "view/login/logo")
+    icon().save(sys.argv[1], "icon/tripod")
     for paint in (hills, river, night):
         paint().save(sys.argv[1], f"view/backdrop/{paint.__name__}")
