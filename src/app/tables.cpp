@@ -3,6 +3,9 @@
 #include "app/tables.h"
 
 #include "message/arena.h"
+#include "model/achievement/achievement_manager.h"
+#include "model/activity/activity_manager.h"
+#include "model/activitypoints/activitypoints_manager.h"
 #include "model/arena/arena_manager.h"
 #include "model/buff/buff_manager.h"
 #include "model/captive/captive_manager.h"
@@ -37,6 +40,9 @@
 #include "model/talk/talk_manager.h"
 #include "model/upgrade/upgrade_manager.h"
 #include "model/vip/vip_manager.h"
+#include "view/achievement/reward_main.h"
+#include "view/activity/activity_main.h"
+#include "view/activitypoints/activity_points_main.h"
 #include "view/arena/arena_lists.h"
 #include "view/arena/arena_main.h"
 #include "view/backpack/backpack_main.h"
@@ -96,6 +102,8 @@ constexpr std::string_view kMainMenu = mainmenu::VMainMenu::NAME;
 constexpr std::string_view kTown = mainmenu::VMainNode::NAME;
 constexpr std::string_view kCampaign = chapter::VChapter::NAME;
 
+constexpr int kActivityPointsLevel = 20;
+
 std::optional<Params> AskForOpponents() {
     model::SendMsg(message::MsgDoInfoEnemy{});
     return Params{};
@@ -129,6 +137,20 @@ std::optional<bool> FreeDrawDue() {
     return model::FindModel<model::UpgradeManager>().GetDrawIsRedDot();
 }
 
+std::optional<bool> ActivitiesWait() {
+    return model::FindModel<model::ActivityManager>().GetInfoNum() > 0;
+}
+
+std::optional<bool> RewardsWait() {
+    return model::FindModel<model::AchievementManager>().canReceive != 0;
+}
+
+// The building opens at the level of its lock, and its dot with it.
+std::optional<bool> InvasionDue() {
+    return model::FindModel<model::PlayerManager>().Level() >= kActivityPointsLevel &&
+           model::FindModel<model::ActivitypointsManager>().GetInfoNum() > 0;
+}
+
 }  // namespace
 
 // A constructor may read the managers above it, and none below.
@@ -158,15 +180,18 @@ void CreateManagers(model::Registry& registry) {
     Create<UpgradeManager>(registry);
     Create<VipManager>(registry);
     Create<TalkManager>(registry);
+    Create<ActivityManager>(registry);
     Create<ArenaManager>(registry);
     Create<SetupManager>(registry);
     Create<DrawRangerManager>(registry);
+    Create<AchievementManager>(registry);
     Create<PlayerCtrlManager>(registry);
     Create<EnergyManager>(registry);
     Create<MailManager>(registry);
     Create<MallManager>(registry);
     Create<GiftManager>(registry);
     Create<ExpeditionManager>(registry);
+    Create<ActivitypointsManager>(registry);
     Create<BuffManager>(registry);
 }
 
@@ -204,9 +229,11 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<upgrade::VupgradeView>(), PRACTICE_PRACTICE_UPGRADE);
     views.SetView(ClassOf<upgrade::VWakeView>(), PRACTICE_PRACTICE_WAKE);
     views.SetView(ClassOf<setup::VsetupView>(), PLAYER_MAINMENU_SETUP);
+    views.SetView(ClassOf<activity::VActivityMain>(), ACTIVITY_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaMain>(), ARENA_MAINVIEW_OPEN);
     views.SetView(ClassOf<arena::VArenaReward>(), ARENA_REWARD_OPEN);
     views.SetView(ClassOf<arena::VArenaCameraMain>(), ARENA_CAMERA_OPEN);
+    views.SetView(ClassOf<achievement::VrewardMain>(), ACHIEVEMENT_OPEN);
     views.SetView(ClassOf<drawranger::VDrawRanger>(), DRAWRANGER_MAINVIEW_OPEN);
     views.SetView(ClassOf<mail::VMailMain>(), MAIL_MAIN_OPEN);
     views.SetView(ClassOf<mall::VMallMain>(), MALL_MALL_OPEN, TRANSITION_TYPE::FADEINOUT);
@@ -216,6 +243,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<treasure::VRecastingMain>(), VRECASTINGMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<treasure::VTreasureSelect>(), VRECASTINGMAINSELECT_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<activitypoints::VActivityPointsMain>(), VIEW_VACTIVITYPOINTSMAIN);
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which
@@ -242,7 +270,8 @@ void ListFeatures(view::FeatureTable& features) {
     // By the tag of the building's sprite.
     features.Add(
         {.m_place = {kTown, "", 1}, .m_lock = GuideLock{MGR_TAG::DRAWRANGER}, .m_openType = DRAWRANGER_MAINVIEW_OPEN});
-    features.Add({.m_place = {kTown, "", 2}, .m_lock = LevelLock{20}, .m_openType = VIEW_VACTIVITYPOINTSMAIN});
+    features.Add(
+        {.m_place = {kTown, "", 2}, .m_lock = LevelLock{kActivityPointsLevel}, .m_openType = VIEW_VACTIVITYPOINTSMAIN});
     features.Add({.m_place = {kTown, "", 3},
                   .m_lock = GuideLock{MGR_TAG::ARENA},
                   .m_openType = ARENA_MAINVIEW_OPEN,
@@ -279,6 +308,17 @@ void ListFeatures(view::FeatureTable& features) {
     features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_friend", .m_shows = [] {
                             return model::FindModel<model::FriendManager>().HasApplications();
                         }});
+
+    // The activities count the activities that wait, the rewards the finished nodes, the activity points a due wave.
+    features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_activity", .m_shows = ActivitiesWait});
+    features.Add(RedDot{.m_owner = kMainMenu,
+                        .m_outlet = "m_rewardimg",
+                        .m_shows = RewardsWait,
+                        .m_signals = {MAIL_MAIN_REDDOT, ACHIEVEMENT_RECEIVE}});
+    features.Add(RedDot{.m_owner = kTown,
+                        .m_outlet = "m_wakedot",
+                        .m_shows = InvasionDue,
+                        .m_signals = {MAIL_MAIN_REDDOT, ACTIVITY_STATUS_UPDATE}});
 }
 
 }  // namespace app

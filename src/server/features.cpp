@@ -1,3 +1,7 @@
+#include "rules/activity/achievement_templates.h"
+#include "rules/activity/first_served_templates.h"
+#include "rules/activity/invade_templates.h"
+#include "rules/activity/sign_templates.h"
 #include "rules/arena/arena_templates.h"
 #include "rules/chapter/chapter_templates.h"
 #include "rules/drawranger/draw_packs.h"
@@ -19,6 +23,8 @@
 #include "server/core/feature.h"
 #include "server/core/feature_table.h"
 #include "server/core/world.h"
+#include "server/features/achievements.h"
+#include "server/features/activity_tables.h"
 #include "server/features/appearance.h"
 #include "server/features/arena.h"
 #include "server/features/arena_ladder.h"
@@ -31,13 +37,17 @@
 #include "server/features/campaign_tables.h"
 #include "server/features/captives.h"
 #include "server/features/chat.h"
+#include "server/features/daily_sign_in.h"
 #include "server/features/draw_tables.h"
 #include "server/features/draws.h"
 #include "server/features/expedition.h"
+#include "server/features/first_come.h"
+#include "server/features/free_energy.h"
 #include "server/features/friends.h"
 #include "server/features/gifts.h"
 #include "server/features/growth.h"
 #include "server/features/guides.h"
+#include "server/features/invasions.h"
 #include "server/features/item_tables.h"
 #include "server/features/items.h"
 #include "server/features/legion.h"
@@ -52,6 +62,7 @@
 #include "server/features/skills.h"
 #include "server/features/smithy.h"
 #include "server/features/stages.h"
+#include "server/features/tallies.h"
 #include "server/features/treasury.h"
 #include "server/features/wallet.h"
 
@@ -97,6 +108,15 @@ FeatureTable GameFeatures() {
         Row<Friends>("friends"),
         Row<Draws>("draws"),
 
+        // The activities, whose pushes come before the player's login: sign-in, free energy, first-come tasks,
+        // invasions, then the achievements, which count what the others did.
+        Row<DailySignIn>("sign"),
+        Row<FreeEnergy>("freeenergy"),
+        Row<Tallies>("tallies"),
+        Row<FirstCome>("firstcome"),
+        Row<Invasions>("invasions"),
+        Row<Achievements>("achievements"),
+
         // The guide's progress, which starts the tutorial, comes when all else is known.
         Row<Guides>("guides"),
 
@@ -128,6 +148,11 @@ void LoadGameTables(World& world) {
     world.Table(LoadStartingLetters);
     world.Table(LoadDrawTables);
     world.Table(rules::LoadDrawPacks);
+    world.Table(LoadActivitySetup);
+    world.Table(rules::LoadAchieveTmpls);
+    world.Table(rules::LoadFirstServed);
+    world.Table(rules::LoadInvadeTmpl);
+    world.Table(rules::LoadSignRewards);
     world.Table(rules::LoadChapterTemplates);
     world.Table(rules::LoadExpeditionTemplates);
     world.Table(rules::LoadCurrencyTemplates);

@@ -84,6 +84,7 @@ TEST_P(ConfigFiles, StopStartUpWithTheirNameOrLeaveTheGamePlayable) {
     game->KeepScriptErrors();
     try {
         game->Login();
+        game->GoHome();
         game->Run("tap OnBattle\nwait VChapter\nstep 60\n");
     } catch (const std::exception& failure) {
         EXPECT_FALSE(game->ScriptErrors().empty()) << "the game went nowhere and said nothing: " << failure.what();

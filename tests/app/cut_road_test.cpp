@@ -39,6 +39,9 @@ const Road kRoads[] = {
     // The login, the two battles of the first city with their reports and rewards, and its star chest.
     {"Campaign", test::NEW,
      fmt::format(R"(login
+wait VActivityMain
+tap m_btnBarReturn
+wait VMainMenu
 tap OnBattle
 wait VChapter
 {0}{0}step 60
@@ -50,6 +53,9 @@ wait OnCombat
                  kBattle)},
     // A ranger into the lineup, then a casket opened.
     {"LineupAndBackpack", test::VETERAN, R"(login
+wait VActivityMain
+tap m_btnBarReturn
+wait VMainMenu
 tap OnExpansion
 step 30
 tap m_btnLineup

@@ -54,7 +54,9 @@ void OpenEveryScreen(Names& names) {
 
 // What neither the screens nor the roads reach: popups, pages and panels that a tap or a push opens.
 void OpenThePopups(Names& names) {
-    const std::string menu = "login\nwait VMainMenu\ntap OnExpansion\nstep 30\n";
+    // The first login of the day lands on the sign-in, with the town behind it.
+    const std::string town = "login\nwait VActivityMain\ntap m_btnBarReturn\nwait VMainMenu\n";
+    const std::string menu = town + "tap OnExpansion\nstep 30\n";
     const std::string ranger = menu + "tap OnBtnBottomClick:5\nwait VRangerList\ntap m_btnMain:3\nstep 10\n";
     for (const std::string& road : {
              menu + "tap OnBtnBottomClick:1\nstep 40\ntap m_Btn5\nstep 30\n",
@@ -68,7 +70,7 @@ void OpenThePopups(Names& names) {
         Gather(names);
     }
     test::Game game(test::VETERAN);
-    game.Run("login\ntap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n");
+    game.Run(town + "tap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n");
     view::CurScene().Add<view::chapter::VStarBox>("下邳", 2);
     view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
     model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}});
@@ -144,7 +146,9 @@ TEST(LayoutNames, EveryOwnerAndItsLayoutsAgreeOnTheirNames) {
 TEST(LayoutNames, AFeatureRowThatNamesWhatTheLayoutLacksIsCaught) {
     Names names;
     test::Game game(test::VETERAN);
-    game.Run("login\nwait VMainMenu\ntap OnBattle\nwait VChapter\n");
+    game.Login();
+    game.GoHome();
+    game.Run("tap OnBattle\nwait VChapter\n");
     Gather(names);
 
     view::FeatureTable table;

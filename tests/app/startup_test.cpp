@@ -59,6 +59,7 @@ TEST(StartUp, TheLaterOfTwoOptionsHoldsAndTheMusicGoesByTheScreensClassName) {
     game.Step(1);
     EXPECT_EQ(music(), "music/login.wav");
     game.Login();
+    game.GoHome();
     EXPECT_EQ(music(), "music/town.wav");
     game.Open(common::NOTIFY_TAG::BACKPACK_OPEN);
     game.WaitFor("VBackpackmain");
@@ -77,6 +78,7 @@ TEST(StartUp, TheHostsCallsActOnlyOnWhatIsThere) {
     EXPECT_FALSE(game.IsWaiting());
 
     game.Login();
+    game.GoHome();
     game.Run("background \n foreground");
     EXPECT_EQ(game.Sent<message::MsgDoReqServerTime>().size(), 2U);
 }
@@ -85,6 +87,7 @@ TEST(StartUp, AScriptErrorInAMessageHandlerShowsItsTraceAndTheGameGoesOn) {
     test::Game game;
     game.KeepScriptErrors();
     game.Login();
+    game.GoHome();
     model::MessageDelegate::Instance().AddMsgHandle<message::MsgAckServerTime>(
         message::MSG_TAG::ACCOUNT_SERVERTIME, [](const auto&) { base::Raise("the clock: 100% {}\n第二行", "坏了"); });
 

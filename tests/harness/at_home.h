@@ -8,7 +8,10 @@
 namespace test {
 
 struct AtHome : Game {
-    explicit AtHome(launch::Options options = {}) : Game(std::move(options)) { Login(); }
+    explicit AtHome(launch::Options options = {}) : Game(std::move(options)) {
+        Login();
+        GoHome();
+    }
 
     template <typename T = platform::Node>
     static T& Named(std::string_view name) {

@@ -30,6 +30,12 @@ Game::~Game() {
     EXPECT_THAT(platform::MissingTimelines(), testing::IsEmpty()) << "the layouts lack these timelines";
 }
 
+void Game::GoHome() {
+    if (Screen() != "VActivityMain") return;
+    view::Views().OpenReturnView();
+    WaitFor("VMainMenu");
+}
+
 void Game::Run(const std::string& commands) {
     drive::Script script(*this, std::cout);
     drive::AddGameCommands(script, *this, std::cout);

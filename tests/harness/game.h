@@ -24,6 +24,9 @@ public:
     explicit Game(launch::Options options);
     ~Game();
 
+    // After a login: a pending sign-in lands on its tab, with the main menu behind it.
+    void GoHome();
+
     // Runs commands as tripod-drive would, one a line.
     void Run(const std::string& commands);
 

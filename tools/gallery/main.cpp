@@ -47,7 +47,9 @@ struct Picture {
 };
 
 // The ways to the places where most pictures are taken.
-const std::string kTown = "login\nwait VMainMenu\n";
+// The first login of a day lands on the sign-in, with the town behind it.
+const std::string kActivities = "login\nwait VActivityMain\n";
+const std::string kTown = kActivities + "tap m_btnBarReturn\nwait VMainMenu\n";
 const std::string kMenu = kTown + "tap OnExpansion\nstep 30\n";
 const std::string kSetup = kMenu + "tap OnBtnBottomClick:1\nstep 40\n";
 const std::string kLineup = kMenu + "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\n";
@@ -58,7 +60,7 @@ const std::string kSkills = kZhaoYun + "drag 800 530 600 530\nstep 30\n";
 const std::string kMaChao = kRangers + "drag 900 90 25 90\ndrag 900 90 25 90\nstep 30\ntap m_btnMain:13\nstep 10\n";
 const std::string kBackpack = kMenu + "tap OnBtnBottomClick:6\nwait VBackpackmain\nstep 40\n";
 const std::string kBox = kBackpack + "tap OnClick:3\nstep 10\n";
-const std::string kMap = "login\ntap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n";
+const std::string kMap = kTown + "tap OnBattle\nwait VChapter\nwait OnCombat\nstep 30\n";
 const std::string kLuoyang = kMap + "tap m_btnSelect\nstep 20\ntap m_enterMenuItem:5\nwait m_touchLayer\n";
 const std::string kBattle = kMap + "tap OnCombat\nwait VCombat\n";
 const std::string kAccount = "wait OnSwitchAccount\ntap OnSwitchAccount\nwait OnLogin\n";
@@ -256,6 +258,20 @@ std::vector<Picture> Pictures() {
         {"battle-won", New, kBattle + "wait VCombatResult\nstep 150\n"},
         {"battle-lost", Veteran,
          "login\nopen 6145 248067\nwait OnCombat\ntap OnCombat\nwait VCombat\nwait VCombatResult\nstep 150\n"},
+        {"activities-sign", New, "login\nwait VActivityMain\nstep 60\n"},
+        {"activities-signed", New, "login\nwait VActivityMain\ntap m_btnSign\nstep 20\n"},
+        {"activities-energy", New, kActivities + "open 10753 2\nstep 30\n"},
+        {"activities-energy-noon", New, kActivities + "skip 7200\nstep 90\nopen 10753 2\nstep 30\n"},
+        {"activities-first-come", Veteran, kActivities + "open 10753 3\nstep 60\n"},
+        {"activities-download", New, kActivities + "open 10753 4\nstep 30\n"},
+        {"activities-campaign-link", Veteran, kActivities + "open 10753 5\nstep 30\n"},
+        {"activity-points", Veteran, kTown + "tap m_building2\nwait m_drivingMen\nstep 30\n"},
+        {"activity-points-waiting", Veteran,
+         kTown + "tap m_building2\nwait m_drivingMen\ntap m_drivingMen\nwait VCombat\nwait VCombatResult\n"
+                 "step 150\ntap m_btnClose\nwait VActivityPointsMain\nstep 30\n"},
+        {"rewards", Veteran, kTown + "tap OnBtnTopClick:1\nwait VrewardMain\nstep 30\n"},
+        {"rewards-daily", Veteran, kTown + "tap OnBtnTopClick:1\nwait VrewardMain\ntap OnClickTab:2\nstep 30\n"},
+        {"rewards-claimed", Veteran, kTown + "tap OnBtnTopClick:1\nwait VrewardMain\ntap m_receive\nstep 20\n"},
         {"dialogue", New, kTown + "open 9 1\nstep 90\n"},
         {"popup-rewards", New, kTown,
          [](drive::HeadlessGame&) {

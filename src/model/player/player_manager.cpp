@@ -1,6 +1,8 @@
 #include "model/player/player_manager.h"
 
 #include "base/log.h"
+#include "model/activity/activity_manager.h"
+#include "model/activity/sign_manager.h"
 #include "model/combat/combat_manager.h"
 
 namespace model {
@@ -28,7 +30,15 @@ void PlayerManager::PlayerLoginComplete(const message::MsgAckPlayerLogin& push) 
     FindModel<CombatManager>().OnPlayerLogin();
     // After a reconnection the player stays where they were.
     if (!IsOnLoginScreen()) return;
-    common::AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    // A pending sign-in lands on its tab, with the main menu behind it.
+    const auto& activities = FindModel<ActivityManager>();
+    if (activities.Sign().GetInfoNum() == 1) {
+        Ui().AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN, {});
+        common::AddNotification(NOTIFY_TAG::ACTIVITY_MAINVIEW_OPEN,
+                                activities.TabPosition(ActivityManager::SIGN).value_or(1));
+    } else {
+        common::AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    }
     SendOneWay(message::MsgDoShowMainMenu{});
 }
 

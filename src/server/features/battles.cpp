@@ -41,7 +41,7 @@ message::MsgAckCombatEnd Battles::End(const message::MsgDoCombatEnd& report) {
         m_paid.emplace();
         if (isWon) {
             for (const rules::Drop& drop : payer(m_subject, report.m_nRounds)) m_paid->push_back({drop});
-        } else if (const auto* loser = base::Find(m_losers, m_source)) {
+        } else if (const Loser* loser = base::Find(m_losers, m_source)) {
             (*loser)(m_subject);
         }
     }

@@ -12,16 +12,15 @@ class Battles : public Feature {
 public:
     // Pays for a won battle and gives what it paid. `subject` is what the battle was started with.
     using Payer = std::function<rules::Drops(int32_t subject, int32_t rounds)>;
+    using Loser = std::function<void(int32_t subject)>;
 
     explicit Battles(Player& player) : Feature(player) { On(&Battles::End); }
     void Saved(Archive& save) override { save("source", m_source)("subject", m_subject)("paid", m_paid); }
 
     // For the constructor of a feature below this one.
     void OnWin(rules::COMBAT_SOURCE source, Payer payer) { m_payers[source] = std::move(payer); }
-    // What a lost battle changes, which pays nothing.
-    void OnLoss(rules::COMBAT_SOURCE source, std::function<void(int32_t subject)> loser) {
-        m_losers[source] = std::move(loser);
-    }
+    // What a lost battle of the source changes; by default nothing.
+    void OnLoss(rules::COMBAT_SOURCE source, Loser loser) { m_losers[source] = std::move(loser); }
 
     // A battle with the player's lineup attacking, and nobody defending yet.
     CombatBuilder Muster(rules::COMBAT_SOURCE source, rules::TERRAIN_TYPE terrain) const;
@@ -36,7 +35,7 @@ private:
     message::MsgAckCombatEnd End(const message::MsgDoCombatEnd& report);
 
     std::map<rules::COMBAT_SOURCE, Payer> m_payers;
-    std::map<rules::COMBAT_SOURCE, std::function<void(int32_t)>> m_losers;
+    std::map<rules::COMBAT_SOURCE, Loser> m_losers;
     rules::COMBAT_SOURCE m_source{};
     int32_t m_subject = 0;
     std::optional<std::vector<PaidDrop>> m_paid;  // From the first report on.

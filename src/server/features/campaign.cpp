@@ -51,6 +51,12 @@ bool Campaign::IsReached(const rules::StageTmpl& stage) const {
     return isCityOpen && stage.m_nIndex <= Cleared(city) + 1;
 }
 
+int32_t Campaign::ClearedStages() const {
+    int32_t stages = 0;
+    for (const auto& [cityKey, cleared] : m_cleared) stages += cleared;
+    return stages;
+}
+
 rules::ChapterStarReward Campaign::Stars(int32_t cityKey) const {
     return {base::ValueOr(m_stars, cityKey), base::ValueOr(m_starsPaid, cityKey)};
 }

@@ -23,6 +23,8 @@ public:
     // Whether all that comes before it is cleared.
     bool IsReached(const rules::StageTmpl& stage) const;
     rules::ChapterStarReward Stars(int32_t cityKey) const;
+    // Of all cities.
+    int32_t ClearedStages() const;
 
     // Progress and stars only ever rise.
     void Clear(const rules::StageTmpl& stage);

@@ -31,7 +31,7 @@ public:
         } else {
             ShowStack(m_item ? m_item->m_nStack : options.num);
         }
-        m_unitprice->SetNumber(m_unitPrice);
+        m_unitprice->SetNumber(options.price.value_or(m_unitPrice));
 
         const bool canObtain = options.showtype && tmpl.m_nChapterId != 0;
         m_close->SetVisible(canObtain);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/item/smithy_presenter.h"
 
@@ -23,6 +24,8 @@ struct Options {
     model::ITEM_OPEN_TYPE type = model::ITEM_OPEN_TYPE::ORDINARY;
     // Runs before the map opens. The popup outlasts its screen, so capture values only.
     std::function<void()> callback;
+    // Shown in place of the template's price, for a good that stands for an amount, as the invasions' silver.
+    std::optional<double> price;
 };
 
 // A treasure that the player owns opens the treasure popup instead.

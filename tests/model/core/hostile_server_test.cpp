@@ -81,6 +81,7 @@ TEST(HostileServer, NoMessageHowEverMangledStopsTheGame) {
     game.KeepScriptErrors();
     game.AllowMissingContent();
     game.Login();
+    game.GoHome();
     const std::vector<std::string> payloads = Hostile(examples);
     ASSERT_GT(payloads.size(), 1000U);
     const int64_t before = ResidentKiB();
@@ -91,6 +92,7 @@ TEST(HostileServer, NoMessageHowEverMangledStopsTheGame) {
     // The same in a battle, from a clean start, since what the garbage did to the player's state is anyone's guess.
     game.Restart();
     game.Login();
+    game.GoHome();
     game.Tap("OnBattle");
     game.WaitFor("OnCombat");
     game.Tap("OnCombat");

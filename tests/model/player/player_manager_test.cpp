@@ -43,6 +43,7 @@ TEST_F(PlayerModel, OnlyASuccessfulLoginFromALoginScreenOpensTheMainMenu) {
 
 TEST_F(PlayerModel, OnlyAnAcceptedLegionNameIsAnnounced) {
     Login();
+    GoHome();
     const auto& announcements = Record(NOTIFY_TAG::VIEW_CREATING);
     for (const char* name : {"", "虎豹骑"}) SendMsg(MsgReqSetupRole{.m_sName = name});
     Step(10);
@@ -69,6 +70,7 @@ TEST_F(PlayerModel, TheTwoKindsOfParameterAreKeptApartAndMerged) {
 TEST_F(PlayerModel, ACurrencyPushNamesWhatItCarriesAndARefusedOneIsSilent) {
     using enum CURRENCY_TYPE;
     Login();
+    GoHome();
     const auto& updates = Record(NOTIFY_TAG::CURRENCY_UPDATE);
     Refuse(MSG_TAG::CURRENCY_PUSHINFO, 0x103);
     Receive(MsgAckCurrencyPushInfo{});

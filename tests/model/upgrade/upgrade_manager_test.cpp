@@ -14,7 +14,10 @@ using testing::ElementsAre;
 
 class UpgradeManagerTest : public testing::Test {
 protected:
-    UpgradeManagerTest() { m_game.Login(); }
+    UpgradeManagerTest() {
+        m_game.Login();
+        m_game.GoHome();
+    }
 
     void Give(const std::map<int32_t, int32_t>& items) {
         m_game.GetStandIn().EditPlayers([&](server::Player& player) {

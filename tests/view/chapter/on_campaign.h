@@ -11,6 +11,7 @@ struct OnCampaign : Game {
     explicit OnCampaign(std::optional<int32_t> stageTag = {}, launch::Options options = {.m_profile = VETERAN})
         : Game(std::move(options)) {
         Login();
+        GoHome();
         HoldRequests();
         Enter({stageTag});
     }

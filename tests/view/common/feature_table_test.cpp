@@ -82,9 +82,10 @@ TEST_F(Entries, ARowIsFoundByItsOwnerCallbackAndTag) {
     EXPECT_EQ(table.Find("VB", "OnTap", 2), nullptr);
 }
 
-// Two dots of the main screen that the features to come will own, here with answers of the test's own.
+// Two dots of the main screen, here with answers of the test's own, in a table without the game's rows.
 TEST(RedDots, ARowFollowsItsQuestionOnItsOwnSignalsAndMayLeaveTheDotAlone) {
     test::AtHome game;
+    const FeatureTable table;
     std::optional<bool> mail = true;
     bool rewards = false;
     Features().Add(RedDot{.m_owner = "VMainMenu", .m_outlet = "m_activity", .m_shows = [&] { return mail; }});

@@ -30,6 +30,7 @@ void PlayRound(ShownBattle& game) {
 TEST(Rounds, TwoHundredLeaveAsMuchAliveAsTheFirst) {
     ShownBattle game(test::VETERAN);
     game.Login();
+    game.GoHome();
     game.HoldRequests();
     FindModel<CombatManager>().m_bAutoCombat = true;
     PlayRound(game);

@@ -15,7 +15,10 @@ enum Hero { ZHAO_YUN = 1, GUAN_YU = 2, ZHANG_FEI = 3, XIAO_QIAO = 21, MA_CHAO = 
 
 class RangerScreenTest : public testing::Test {
 protected:
-    explicit RangerScreenTest(server::Profile profile = test::VETERAN) : m_game(profile) { m_game.Login(); }
+    explicit RangerScreenTest(server::Profile profile = test::VETERAN) : m_game(profile) {
+        m_game.Login();
+        m_game.GoHome();
+    }
 
     void Open(Params params = {}) {
         NotifyDispatch::Instance().AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, std::move(params));

@@ -12,7 +12,10 @@ namespace view::smithy {
 
 class SmithyTest : public testing::Test {
 protected:
-    explicit SmithyTest(server::Profile profile = test::VETERAN) : m_game(profile) { m_game.Login(); }
+    explicit SmithyTest(server::Profile profile = test::VETERAN) : m_game(profile) {
+        m_game.Login();
+        m_game.GoHome();
+    }
 
     // A new item of the stand-in, with that many stars or levels; `wearer` is a hero's number.
     int64_t Forge(int32_t tmplId, int32_t grade = -1, int32_t wearer = 0) {

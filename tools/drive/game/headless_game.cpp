@@ -1,6 +1,8 @@
 #include "drive/game/headless_game.h"
 
+#include "base/log.h"
 #include "platform/net/network.h"
+#include "platform/service/link.h"
 #include "server/stand_in.h"
 #include "view/core/view.h"
 
@@ -15,6 +17,11 @@ constexpr int kFramesPerSecond = 60;
 
 HeadlessGame::HeadlessGame(launch::Options options) : Driver([this] { RunFrame(); }), m_options(std::move(options)) {
     if (m_options.m_data.empty()) m_options.m_data = m_temporaryData.Path();
+    // No browser opens without a window; the console says which page would have.
+    platform::DivertLinks([](const std::string& link) {
+        base::Log("opens {}", link);
+        return true;
+    });
     Start();
 }
 
