@@ -24,6 +24,7 @@ TEST_F(RecruitGuides, HighlightsLieOverTheControlsThatTheScreensName) {
                                         {"11_2", DRAWRANGER_MAINVIEW_OPEN, {}},
                                         {"11_1", PLAYER_MAINMENU_OPEN, {}},
                                         {"10_2", PLAYER_MAINMENU_OPEN, {}},
+                                        {"15_1", PLAYER_MAINMENU_OPEN, {}},
                                         {"8_1", VCHAPTER_OPEN_WORLDMAP, city1},
                                         {"9_1", VCHAPTER_OPEN_WORLDMAP, city1},
                                         {"10_1", VCHAPTER_OPEN_WORLDMAP, city1},
