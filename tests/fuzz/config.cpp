@@ -8,6 +8,8 @@
 #include "common/localization.h"
 #include "drive/game/headless_game.h"
 #include "fuzz/support/pack_file.h"
+#include "model/activity/activity_manager.h"
+#include "model/activitypoints/activitypoints_manager.h"
 #include "model/captive/captive_manager.h"
 #include "model/combat/combat_manager.h"
 #include "model/core/config_manager.h"
@@ -17,6 +19,10 @@
 #include "model/scenario/scenario_manager.h"
 #include "model/seektalents/seek_talents_manager.h"
 #include "model/setup/setup_manager.h"
+#include "rules/activity/achievement_templates.h"
+#include "rules/activity/first_served_templates.h"
+#include "rules/activity/invade_templates.h"
+#include "rules/activity/sign_templates.h"
 #include "rules/arena/arena_templates.h"
 #include "rules/buff/buff_templates.h"
 #include "rules/chapter/chapter_templates.h"
@@ -41,6 +47,7 @@
 #include "rules/talk/talk.h"
 #include "rules/upgrade/upgrade_templates.h"
 #include "server/centre/web_centre.h"
+#include "server/features/activity_tables.h"
 #include "server/features/arena_tables.h"
 #include "server/features/army_tables.h"
 #include "server/features/campaign_tables.h"
@@ -77,6 +84,9 @@ void ReadScriptedBattles(const std::filesystem::path& pack) {
 
 std::multimap<std::string, Reader> Readers(const std::filesystem::path& pack) {
     std::multimap<std::string, Reader> readers{
+        {"config/achievement.xml", ByLoader(rules::LoadAchieveTmpls)},
+        {"config/activity.xml", ByManager<model::ActivityManager>()},
+        {"config/activitypoints.xml", ByManager<model::ActivitypointsManager>()},
         {"config/arena.xml", ByLoader(rules::LoadArenaTemplates)},
         {"config/buff.xml", ByLoader(rules::LoadBuffTemplates)},
         {"config/buff.xml", ByLoader(rules::LoadCombatConfig)},
@@ -91,7 +101,9 @@ std::multimap<std::string, Reader> Readers(const std::filesystem::path& pack) {
         {"config/equipment.xml", ByLoader(rules::LoadEquipmentRules)},
         {"config/equipment.xml", ByLoader(rules::LoadItemTemplates)},
         {"config/expedition.xml", ByLoader(rules::LoadExpeditionTemplates)},
+        {"config/firstserved.xml", ByLoader(rules::LoadFirstServed)},
         {"config/guide.xml", ByLoader(rules::LoadGuideTree)},
+        {"config/invade.xml", ByLoader(rules::LoadInvadeTmpl)},
         {"config/item.xml", ByLoader(rules::LoadItemTemplates)},
         {"config/kungfu.xml", ByLoader(rules::LoadKungfuTemplates)},
         {"config/legion.xml", ByManager<model::SetupManager>()},
@@ -110,11 +122,13 @@ std::multimap<std::string, Reader> Readers(const std::filesystem::path& pack) {
         {"config/scenario.xml", ByManager<model::ScenarioManager>()},
         {"config/seektalents.xml", ByManager<model::SeekTalentsManager>()},
         {"config/shop.xml", ByLoader(rules::LoadShopTemplates)},
+        {"config/sign.xml", ByLoader(rules::LoadSignRewards)},
         {"config/sound.xml", ByManager<view::SoundManager>()},
         {"config/talk.xml", ByLoader(rules::LoadTalkLimits)},
         {"config/treasure.xml", ByLoader(rules::LoadTreasureRules)},
         {"config/treasure.xml", ByLoader(rules::LoadItemTemplates)},
         {"config/vip.xml", ByLoader(rules::LoadVipTable)},
+        {"server/activities.xml", ByLoader(server::LoadActivitySetup)},
         {"server/arena.xml", ByLoader(server::LoadArenaSetup)},
         {"server/armies.xml", ByLoader(server::LoadStartingArmies)},
         {"server/campaign.xml", ByLoader(server::LoadCampaignSetup)},

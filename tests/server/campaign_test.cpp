@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/script_error.h"
 #include "message/combat.h"
+#include "message/drawranger.h"
 #include "message/lineup.h"
 #include "message/upgrade.h"
 #include "rules/combat/simulator.h"
@@ -191,18 +192,23 @@ void ExpectAPleasantWin(Campaigner& player, int32_t stageTag, bool castsSupers) 
     player.Report(RESULT_TYPE::WIN);
 }
 
-TEST(DefaultCampaign, TheStartingRangerWinsTwoCitiesAloneButNotFour) {
+TEST(DefaultCampaign, TheStartingRangerWinsThreeCitiesAloneButNotFour) {
     Campaigner player;
     for (const int32_t stageTag : {0x10101, 0x10102}) ExpectAPleasantWin(player, stageTag, false);
     for (const int32_t stageTag : {0x10201, 0x10202, 0x10203}) ExpectAPleasantWin(player, stageTag, true);
-    for (const int32_t stageTag : {0x10301, 0x10302, 0x10303}) player.Win(stageTag);
-    ASSERT_EQ(player.Challenge(0x10401), 0);
+    for (const int32_t stageTag : {0x10301, 0x10302, 0x10303}) {
+        ASSERT_EQ(player.Challenge(stageTag), 0);
+        EXPECT_GT(Compute(player, true).wins, 0) << std::hex << stageTag;
+        player.Report(RESULT_TYPE::WIN);
+    }
+    player.Win(0x10401);
+    ASSERT_EQ(player.Challenge(0x10402), 0);
     EXPECT_EQ(Compute(player, true).wins, 0);
 }
 
-// A new player who casts no super by hand, but puts every ranger who joins into the lineup, composes 张飞 once his
-// souls are complete and moves him to the front row when it has room, nearly always wins cities 3 and 4.
-TEST(DefaultCampaign, ANewPlayerWhoFillsAndArrangesTheLineupWinsFourCities) {
+// A new player who casts no super by hand, but puts into the lineup the ranger that the tutorial's first draw brings
+// and every ranger who joins, composes 张飞 once his souls are complete, nearly always wins cities 3 and 4.
+TEST(DefaultCampaign, ANewPlayerWhoFillsTheLineupWinsFourCities) {
     Campaigner player;
     const auto putOn = [&](int32_t hero, int32_t pos) {
         ASSERT_EQ(player.Ask(MsgDoSaveLineup{.m_nRangerID = player.Get<Rangers>().IdOfHero(hero),
@@ -225,19 +231,21 @@ TEST(DefaultCampaign, ANewPlayerWhoFillsAndArrangesTheLineupWinsFourCities) {
     for (const int32_t stageTag : {0x10201, 0x10202, 0x10203}) player.Win(stageTag);
     claimChest(0x102);
     winMostly(0x10301);
-    putOn(24, 4);
+    ASSERT_EQ(player.Ask(MsgDoDrawRanger{.m_nPackID = 2, .m_nDrawType = 1}), 0);
+    ASSERT_TRUE(player.Get<Rangers>().OwnsHero(12));
+    EXPECT_FALSE(player.Get<Rangers>().OwnsHero(24) || player.Get<Rangers>().OwnsHero(2));
+    putOn(12, 4);
     winMostly(0x10302);
     winMostly(0x10303);
     claimChest(0x103);
 
     ASSERT_EQ(player.Ask(MsgDoComposeRanger{.m_nTmplID = 103}), 0);
-    putOn(2, 2);
-    putOn(3, 1);
+    putOn(3, 2);
     winMostly(0x10401);
-    putOn(3, 6);
+    putOn(24, 6);
     winMostly(0x10402);
     winMostly(0x10403);
-    player.Win(0x10403);
+    putOn(2, 1);
     winMostly(0x10404);
 }
 

@@ -18,6 +18,11 @@ void AddStarRewardSteps(StepTable& steps);
 void AddAwakeningSteps(StepTable& steps);
 
 // Story, recruiting, composing, lineup, achievements and weapons.
+void AddRecruitingSteps(StepTable& steps);
+void AddComposingSteps(StepTable& steps);
+void AddLineupSteps(StepTable& steps);
+void AddAchievementSteps(StepTable& steps);
+void AddWeaponSteps(StepTable& steps);
 
 // Strengthening, the arena, the academy's awakening, and the hints.
 

@@ -15,6 +15,11 @@ void RegisterSteps(model::GuideManager& guide) {
     AddAwakeningSteps(steps);
 
     // Story, recruiting, composing, lineup, achievements and weapons.
+    AddRecruitingSteps(steps);
+    AddComposingSteps(steps);
+    AddLineupSteps(steps);
+    AddAchievementSteps(steps);
+    AddWeaponSteps(steps);
 
     // Strengthening, the arena, the academy's awakening, and the hints.
 }

@@ -1,34 +1,17 @@
 // The steps of the first chains on the screens that they lead the player through: where their highlights lie, and
 // the faults of a step started twice, of a prompt in the scripted battle and of a star claim that brings nothing.
-#include <fstream>
-#include <regex>
-
 #include "harness/at_home.h"
 #include "model/ranger/ranger_manager.h"
 #include "platform/control/node_query.h"
 #include "support/temp_pack.h"
 #include "view/chapter/star_reward_popup.h"
+#include "view/guide/highlights.h"
 #include "view/guide/step_table.h"
 
 namespace view::guide {
 namespace {
 
 using enum NOTIFY_TAG;
-
-std::shared_ptr<GuideStep> StepNamed(std::string_view name) {
-    auto step = std::dynamic_pointer_cast<GuideStep>(FindModel<model::GuideManager>().FindStep(name));
-    if (!step) ADD_FAILURE() << "no step " << name;
-    return step;
-}
-
-// The control that a step's layout lays its highlight over.
-std::string TargetOf(std::string_view step) {
-    std::ifstream file(model::ContentDir() / "ccb/guide" / (std::string(step) + ".xml"));
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    std::smatch found;
-    if (!std::regex_search(text, found, std::regex(R"re((?:target|over)="([^"{]+)")re"))) return {};
-    return found[1];
-}
 
 struct GuideSteps : test::Fixture<test::AtHome> {
     using Fixture::Fixture;
@@ -116,24 +99,7 @@ TEST_F(Highlights, LieOverTheControlsThatTheScreensName) {
         {"6_2", RANGER_LISTVIEW_OPEN, {}},
         {"6_3", PRACTICE_PRACTICE_WAKE, {ranger}},
     };
-    for (const auto& [name, openType, params] : cases) {
-        SCOPED_TRACE(name);
-        Open(openType, params);
-        Step(90);
-        const auto step = StepNamed(name);
-        step->Trigger();
-        Step(60);
-        // Under the mask now, so seen but out of reach.
-        const std::vector<NodePtr> seen = FindInView(CurScene(), TargetOf(name));
-        ASSERT_FALSE(seen.empty()) << TargetOf(name);
-        const NodePtr& target = seen.front();
-        const NodePtr highlight = Find("m_sprTouch");
-        ASSERT_NE(highlight, nullptr);
-        EXPECT_NEAR(highlight->WorldBox().Centre().x, target->WorldBox().Centre().x, 1);
-        EXPECT_NEAR(highlight->WorldBox().Centre().y, target->WorldBox().Centre().y, 1);
-        step->RemoveOverlay();
-        step->StopHearingAll();
-    }
+    ExpectHighlightsOnTarget(*this, cases);
 }
 
 struct Veteran : GuideSteps {

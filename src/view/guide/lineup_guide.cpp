@@ -1,0 +1,75 @@
+// Chain 9: from the campaign's bottom menu to the lineup screen, where the drawer of idle rangers opens, a hand shows
+// the way from it to position 2, and the step puts the first idle ranger there (guide 9 is complete); then on to the
+// fourth city.
+#include "model/guide/guide_picks.h"
+#include "view/guide/chains.h"
+
+namespace view::guide {
+namespace {
+
+constexpr int32_t STAGE_4_1 = 0x10401;
+// Stage 0: the city at its next stage to play.
+constexpr int32_t CITY_5_NEXT = 0x10500;
+constexpr int DRAWER_OPEN = 1;
+constexpr int32_t BACK_ROW_POSITION = 2;
+// From the drawer's first row to lineup position 2, in the scene's coordinates.
+constexpr Point FIRST_IDLE_ROW{337, 397};
+constexpr Point POSITION_2{72, 244};
+
+// Shows, besides its notice, the hand that drags a ranger from the drawer to the lineup, for ever.
+class DragHintStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+    void Trigger() override {
+        GuideStep::Trigger();
+        const NodePtr hand = Member("m_node");
+        hand->SetPosition(FIRST_IDLE_ROW);
+        hand->Run(RepeatForever(Sequence(MoveTo(1.5, POSITION_2), Delay(5.0 / 30), Place(FIRST_IDLE_ROW))));
+    }
+};
+
+void BackToTheLineup(GuideStep&, std::string_view screen) {
+    if (screen == "VMainMenu") AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+}
+
+}  // namespace
+
+void AddLineupSteps(StepTable& steps) {
+    steps.Add({.m_name = "9_1",
+               .m_screen = "VChapter",
+               .m_reroute =
+                   [](GuideStep&, std::string_view screen) {
+                       if (screen != "VMainMenu") return;
+                       AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                       AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT);
+                   },
+               .m_layer = LAYER::VIEW,
+               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_tap =
+                   [](GuideStep&) {
+                       AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+                       GuideStep::StartStep("9_2");
+                   }});
+    steps.Add({.m_name = "9_2", .m_screen = "VLineupMain", .m_tap = [](GuideStep&) {
+                   CallCurrent("OnClickListBtn", DRAWER_OPEN);
+                   GuideStep::StartStep("9_3");
+               }});
+    // With nobody idle there is nobody to put on, and no request for a placeholder: the guide is complete all the same.
+    steps.Add<DragHintStep>({.m_name = "9_3",
+                             .m_screen = "VLineupMain",
+                             .m_waits = false,
+                             .m_overlay = OVERLAY::NOTICE,
+                             .m_tap = [](GuideStep&) {
+                                 model::PutFirstIdleRangerOn(BACK_ROW_POSITION);
+                                 GuideStep::StartStep("9_4");
+                                 Complete(9);
+                             }});
+    steps.Add({.m_name = "9_4",
+               .m_screen = "VLineupMain",
+               .m_reroute = BackToTheLineup,
+               .m_overlay = OVERLAY::NOTICE,
+               .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1); }});
+}
+
+}  // namespace view::guide

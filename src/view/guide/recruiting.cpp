@@ -1,0 +1,74 @@
+// Chain 7: once the third city is passed and the fourth shown, the story of the fourth city (guide 7 is complete),
+// and, from a second entry, a single rune draw on the recruit screen (guide 7 again), then home. Chain 11: from the
+// town's recruiting hall to a single gold draw (guide 11 is complete). The draws take the last pack, free of any
+// question of price: whether they cost anything is the server's to say.
+#include "model/drawranger/draw_ranger_manager.h"
+#include "view/guide/chains.h"
+#include "view/guide/opening_parts.h"
+#include "view/guide/shown_city_step.h"
+
+namespace view::guide {
+namespace {
+
+constexpr int32_t CITY_3 = 0x103;
+constexpr int32_t CITY_4 = 0x104;
+constexpr int32_t STAGE_4_1 = 0x10401;
+// Stage 0: the city at its next stage to play.
+constexpr int32_t CITY_3_NEXT = 0x10300;
+constexpr int32_t STORY_OF_CITY_4 = 4;
+
+constexpr int RUNE_DRAW = 1;
+constexpr int GOLD_DRAW = 2;
+
+void DrawFromLastPack(int type) {
+    auto& draws = FindModel<model::DrawRangerManager>();
+    draws.DrawRanger(draws.m_nLastTmplId, type, 0);
+}
+
+// On the recruit screen, over the draw button of that type; any other screen leads there.
+GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
+    return {.m_name = std::move(name),
+            .m_screen = "VDrawRanger",
+            .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN); },
+            .m_layer = LAYER::VIEW,
+            .m_tap =
+                [type, guideId, next](GuideStep&) {
+                    DrawFromLastPack(type);
+                    if (!next.empty()) GuideStep::StartStep(next);
+                    Complete(guideId);
+                }};
+}
+
+}  // namespace
+
+void AddRecruitingSteps(StepTable& steps) {
+    steps.Add<ShownCityStep>({.m_name = "7_1",
+                              .m_overlay = OVERLAY::NONE,
+                              .m_tap =
+                                  [](GuideStep& step) {
+                                      step.StopHearingAll();
+                                      PlayDialogue(STORY_OF_CITY_4, [] {
+                                          AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_3_NEXT);
+                                          Views().OpenReturnView();
+                                      });
+                                      Complete(7);
+                                  }},
+                             CITY_3, CITY_4, STAGE_4_1);
+    steps.Add(Draw("7_2", RUNE_DRAW, 7, "7_3"));
+    steps.Add({.m_name = "7_3", .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+                   AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+               }});
+
+    steps.Add({.m_name = "11_1",
+               .m_screen = "VMainMenu",
+               .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
+               .m_tap =
+                   [](GuideStep&) {
+                       AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                       AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
+                       GuideStep::StartStep("11_2");
+                   }});
+    steps.Add(Draw("11_2", GOLD_DRAW, 11, ""));
+}
+
+}  // namespace view::guide

@@ -1,0 +1,82 @@
+// The guides of recruiting, composing, the lineup, the achievements and the weapons on the screens that they lead the
+// player through: where their highlights lie, and what their taps do for the player.
+#include "harness/at_home.h"
+#include "message/guide.h"
+#include "message/lineup.h"
+#include "server/features/items.h"
+#include "server/stand_in.h"
+#include "view/guide/highlights.h"
+
+namespace view::guide {
+namespace {
+
+using enum NOTIFY_TAG;
+
+// Every system open, and no guide due: the steps run only when a test starts them.
+struct RecruitGuides : test::Fixture<test::AtHome> {
+    RecruitGuides() : Fixture(launch::Options{.m_test = server::TestProfile{.m_allGuides = true}}) {}
+};
+
+TEST_F(RecruitGuides, HighlightsLieOverTheControlsThatTheScreensName) {
+    const Params city1{0x10101, false};
+    ExpectHighlightsOnTarget(*this, {
+                                        {"7_2", DRAWRANGER_MAINVIEW_OPEN, {}},
+                                        {"11_2", DRAWRANGER_MAINVIEW_OPEN, {}},
+                                        {"11_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"10_2", PLAYER_MAINMENU_OPEN, {}},
+                                        {"15_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"8_1", VCHAPTER_OPEN_WORLDMAP, city1},
+                                        {"9_1", VCHAPTER_OPEN_WORLDMAP, city1},
+                                        {"10_1", VCHAPTER_OPEN_WORLDMAP, city1},
+                                        {"8_3", RANGER_LISTVIEW_OPEN, {}},
+                                        {"12_2", RANGER_LISTVIEW_OPEN, {}},
+                                        {"15_2", RANGER_LISTVIEW_OPEN, {}},
+                                        {"9_2", LINEUP_MAINVIEW_OPEN, {}},
+                                    });
+
+    // With one ranger owned and 张飞's souls complete, the second entry is his, with its compose button.
+    GetStandIn().EditPlayers([](server::Player& player) { player.Get<server::Items>().Add(2003, 20); });
+    ExpectHighlightsOnTarget(*this, {{"8_2", RANGER_LISTVIEW_OPEN, {Param(), 2}}});
+}
+
+TEST_F(RecruitGuides, WithNobodyIdleTheLineupStepSendsNothingButStillCompletesAndGoesOn) {
+    Open(LINEUP_MAINVIEW_OPEN);
+    Step(90);
+    GuideStep::StartStep("9_3");
+    Wait("m_sprTouch");
+    Tap({480, 320});
+    Step(5);
+    EXPECT_TRUE(Sent<message::MsgDoSaveLineup>().empty());
+    const auto completions = Sent<message::MsgDoCompleteGuide>();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].m_nGuideID, 9);
+    EXPECT_TRUE(StepNamed("9_4")->IsWaiting());
+    EXPECT_EQ(StepNamed("9_3")->Overlay(), nullptr);
+}
+
+TEST_F(RecruitGuides, TheWeaponGuideWaitsForTheMainMenuToArriveEvenWhenItIsShown) {
+    GuideStep::StartStep("15_1");
+    Step(30);
+    EXPECT_EQ(StepNamed("15_1")->Overlay(), nullptr);
+    Reopen();
+    Step(60);
+    EXPECT_NE(StepNamed("15_1")->Overlay(), nullptr);
+}
+
+TEST_F(RecruitGuides, TheRecruitingStepLeadsFromAnyScreenToTheRecruitScreenAndDraws) {
+    const auto& openings = Record(DRAWRANGER_MAINVIEW_OPEN);
+    GuideStep::StartStep("7_2");
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    Wait("m_sprTouch");
+    EXPECT_EQ(openings.size(), 1U);
+    Step(30);
+    Tap("m_sprTouch");
+    Step(3);
+    const auto completions = Sent<message::MsgDoCompleteGuide>();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].m_nGuideID, 7);
+    EXPECT_TRUE(StepNamed("7_3")->IsWaiting() || StepNamed("7_3")->Overlay());
+}
+
+}  // namespace
+}  // namespace view::guide
