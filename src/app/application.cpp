@@ -3,9 +3,11 @@
 #include "app/tables.h"
 #include "model/connect/connect_manager.h"
 #include "model/core/config_manager.h"
+#include "model/guide/guide_manager.h"
 #include "platform/text/fonts.h"
 #include "view/common/dialogs.h"
 #include "view/common/popup_queue.h"
+#include "view/guide/step_table.h"
 
 namespace app {
 
@@ -48,6 +50,8 @@ Application::Application(const ApplicationOptions& options)
     PlugPresenters(m_registry);
     CreateManagers(m_registry);
     m_registry.InitModel();
+    // The tutorial's steps, which the guide model starts by name.
+    view::guide::RegisterSteps(model::FindModel<model::GuideManager>());
     LoadLanguage();
     m_music.emplace();
     m_serverClock.Init();

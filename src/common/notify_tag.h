@@ -70,6 +70,8 @@ enum class NOTIFY_TAG : int32_t {
     CHAPTER_REFRESH_UPDATE = MakeTag(MGR_TAG::CHAPTER, 4),
     CHAPTER_UPDATE_VCHAPTER = MakeTag(MGR_TAG::CHAPTER, 5),
     CHAPTER_GET_STARREWARD = MakeTag(MGR_TAG::CHAPTER, 6),
+    // A star claim that was refused, or whose popup has no new star to show.
+    CHAPTER_STARREWARD_NONE = MakeTag(MGR_TAG::CHAPTER, 7),
 
     CURRENCY_UPDATE = MakeTag(MGR_TAG::CURRENCY, 0),
 

@@ -25,6 +25,7 @@ Game::Game(const Options& options, const std::optional<Stepping>& stepping)
             .m_now = now,
             .m_isPumped = stepping && m_isSelfContained,
             .m_gameServer = options.m_server,
+            .m_test = options.m_test.value_or(server::TestProfile{}),
         });
     }
     m_application = std::make_unique<app::Application>(app::ApplicationOptions{

@@ -25,6 +25,8 @@ cxxopts::Options Describe(Program program) {
     add("h,help", "print this help");
     if (program == Program::Driver) {
         add("seed", "of the stand-in and the general generator (default: 1)", text(), "N");
+        add("guides", "the guides that a new account has completed", text(), "all|none|ID,ID...");
+        add("level", "of a new account", text(), "N");
         add("script", "", text());
         options.parse_positional("script");
         options.positional_help("[SCRIPT]");
@@ -59,6 +61,15 @@ Options Read(const cxxopts::ParseResult& given) {
     if (given.count("centre")) options.m_centre = parsed("centre", base::Endpoint::Parse, "HOST:PORT");
     if (given.count("server")) options.m_server = parsed("server", base::Endpoint::Parse, "HOST:PORT");
     if (given.count("seed")) options.m_seed = base::ToInt64(parsed("seed", base::ParseNumber, "a number"));
+    if (given.count("guides")) options.m_test = parsed("guides", server::ParseGuides, "all, none or guide ids");
+    if (given.count("level")) {
+        const double level = parsed("level", base::ParseNumber, "a number");
+        if (level < 1 || level > 1000 || level != static_cast<int32_t>(level)) {
+            base::Raise("--level takes a level from 1, not \"{}\"", text("level"));
+        }
+        if (!options.m_test) options.m_test.emplace();
+        options.m_test->m_level = static_cast<int32_t>(level);
+    }
     if (given.count("size")) std::tie(options.m_width, options.m_height) = parsed("size", ParseSize, "WxH up to 8192");
     return options;
 }

@@ -22,6 +22,8 @@ struct Options {
 
     // The driver's alone.
     int64_t m_seed = 1;
+    // What a new account has beyond its profile; absent, nothing.
+    std::optional<server::TestProfile> m_test;
     std::filesystem::path m_script;
 };
 

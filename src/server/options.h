@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/endpoint.h"
 
@@ -23,6 +24,16 @@ inline std::optional<Profile> ParseProfile(std::string_view name) {
     return std::nullopt;
 }
 
+// What a test sets up in a new account beyond its profile: the guides it has completed, and its level.
+struct TestProfile {
+    bool m_allGuides = false;  // the veteran's are always all complete
+    std::vector<int32_t> m_guides;
+    std::optional<int32_t> m_level;
+};
+
+// "all", "none" or guide ids joined by commas.
+std::optional<TestProfile> ParseGuides(std::string_view text);
+
 struct StandInOptions {
     std::filesystem::path m_content;
     std::filesystem::path m_data;  // accounts and players are saved here
@@ -33,6 +44,7 @@ struct StandInOptions {
     uint16_t m_centrePort = 0;                   // 0: any free port
     uint16_t m_gamePort = 0;                     // 0: any free port
     std::optional<base::Endpoint> m_gameServer;  // the pre-login names this one in place of ours
+    TestProfile m_test;
 };
 
 }  // namespace server

@@ -9,8 +9,10 @@
 namespace test {
 namespace {
 
+// A test plays a new account that has been through the tutorial, unless it asks for one that has not.
 launch::Options Quietly(launch::Options options) {
     base::SetLogLevel(base::LogLevel::ErrorsOnly);
+    if (!options.m_test) options.m_test = server::TestProfile{.m_allGuides = true};
     return options;
 }
 

@@ -17,6 +17,8 @@ namespace test {
 
 inline constexpr server::Profile NEW = server::Profile::New;
 inline constexpr server::Profile VETERAN = server::Profile::Veteran;
+// For a test of the tutorial: a new account that has completed none of it.
+inline const server::TestProfile TUTORIAL{};
 
 class Game : public drive::HeadlessGame {
 public:

@@ -386,6 +386,8 @@ std::vector<Picture> Pictures() {
 std::string Take(const Picture& picture, const launch::Options& base, const std::filesystem::path& folder) {
     launch::Options options = base;
     options.m_profile = picture.m_profile;
+    // The screens as a player sees them after the tutorial.
+    if (!options.m_test) options.m_test = server::TestProfile{.m_allGuides = true};
     drive::HeadlessGame game(options);
     std::ostringstream answers;
     drive::Script script(game, answers);

@@ -29,7 +29,7 @@ void ChapterManager::InitMsgMap() {
     HandleSuccess(&ChapterManager::OnDealStarInfo);
     HandleSuccess(&ChapterManager::OnDealWipeoutResult);
     HandleSuccess(&ChapterManager::OnDealKillRewardResult);
-    HandleSuccess(&ChapterManager::OnDealGetStarReward);
+    Handle(&ChapterManager::OnDealGetStarReward);
 }
 
 int32_t ChapterManager::GetTriesLeft(const rules::StageTmpl& stage) const {
@@ -87,6 +87,7 @@ void ChapterManager::OnDealKillRewardResult(const message::MsgAckKillReward& pus
 }
 
 void ChapterManager::OnDealGetStarReward(const message::MsgAckGetStarReward& reply) {
+    if (ToastIfRefused(reply)) return common::AddNotification(NOTIFY_TAG::CHAPTER_STARREWARD_NONE);
     common::DispatchNotification(NOTIFY_TAG::CHAPTER_GET_STARREWARD,
                                  std::make_shared<std::vector<rules::CityDrop>>(reply.m_dropList), reply.m_preStar);
 }

@@ -52,9 +52,20 @@ void GuideManager::Resume(const rules::GuideTmpl& guide, std::vector<const rules
 
 void GuideManager::Start(const rules::GuideTmpl& guide) const {
     base::Log("start guide {}", guide.m_nID);
-    const auto* start = base::Find(m_steps, guide.m_sScript);
-    if (!start) return base::Log("guide {} has no step \"{}\"", guide.m_nID, guide.m_sScript);
-    (*start)();
+    if (!FindStep(guide.m_sScript)) return base::Log("guide {} has no step \"{}\"", guide.m_nID, guide.m_sScript);
+    StartStep(guide.m_sScript);
+}
+
+std::shared_ptr<GuideStepEntry> GuideManager::FindStep(std::string_view name) const {
+    const auto found = m_steps.find(name);
+    return found == m_steps.end() ? nullptr : found->second;
+}
+
+void GuideManager::StartStep(std::string_view name) const {
+    // A copy, so that the step outlasts whatever its start does to the table.
+    const std::shared_ptr<GuideStepEntry> step = FindStep(name);
+    if (!step) return base::Log("there is no guide step \"{}\"", name);
+    step->Start();
 }
 
 }  // namespace model

@@ -7,13 +7,26 @@
 
 namespace model {
 
+// A step of a guide's chain: one object for the run, which the model and the other steps start by its name.
+class GuideStepEntry {
+public:
+    virtual ~GuideStepEntry() = default;
+    virtual void Start() = 0;
+};
+
 class GuideManager : public Manager<MGR_TAG::GUIDE> {
 public:
     GuideManager();
     void InitMsgMap() override;
 
-    // Makes a step known under the name by which a guide's `script` starts it.
-    void RegisterStep(const std::string& name, std::function<void()> start) { m_steps[name] = std::move(start); }
+    // Makes a step known under the name by which a guide's `script`, or another step, starts it.
+    void RegisterStep(const std::string& name, std::shared_ptr<GuideStepEntry> step) {
+        m_steps[name] = std::move(step);
+    }
+    // Null for a name that no step has.
+    std::shared_ptr<GuideStepEntry> FindStep(std::string_view name) const;
+    // A name that no step has is skipped with a console line.
+    void StartStep(std::string_view name) const;
 
     // A system that no guide unlocks is always open, and has no text.
     bool IsSystemOpen(MGR_TAG system) const;
@@ -34,7 +47,7 @@ private:
 
     rules::GuideTree m_tree;
     std::map<MGR_TAG, OpenStatus> m_tOpenStatus;
-    std::map<std::string, std::function<void()>> m_steps;
+    std::map<std::string, std::shared_ptr<GuideStepEntry>, std::less<>> m_steps;
     bool b_First = true;
 };
 

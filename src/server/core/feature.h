@@ -77,6 +77,8 @@ protected:
     void Touch(int64_t playerId) const { m_player.GetWorld().Touch(playerId); }
 
     int64_t PlayerId() const { return m_player.Id(); }
+    // What the stand-in was started with, for what a test sets up in a new account.
+    const StandInOptions& Options() const { return m_player.GetWorld().Options(); }
     int64_t Now() const { return m_player.GetWorld().Now(); }
     base::Random& Random() const { return m_player.GetWorld().Random(); }
 

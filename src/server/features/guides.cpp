@@ -9,8 +9,12 @@ Guides::Guides(Player& player) : Feature(player) {
 }
 
 void Guides::Create(Profile profile) {
-    if (profile != Profile::Veteran) return;
-    for (const auto& [id, guide] : Table(rules::LoadGuideTree).m_tGuideMap) rules::MarkGuideComplete(m_progress, id);
+    const TestProfile& test = Options().m_test;
+    if (profile == Profile::Veteran || test.m_allGuides) {
+        for (const auto& [id, guide] : Table(rules::LoadGuideTree).m_tGuideMap)
+            rules::MarkGuideComplete(m_progress, id);
+    }
+    for (const int32_t id : test.m_guides) rules::MarkGuideComplete(m_progress, id);
 }
 
 void Guides::PushLogin() {

@@ -31,7 +31,7 @@ void Legion::Create(Profile profile) {
     const StartingPlayer& start = Table(LoadPlayerSetup).m_profiles.at(profile);
     m_name = start.m_name;
     m_headId = start.m_headId;
-    m_level = start.m_level;
+    m_level = Options().m_test.m_level.value_or(start.m_level);
     m_exp = start.m_exp;
 }
 

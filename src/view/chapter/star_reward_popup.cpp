@@ -61,6 +61,7 @@ void VChapterBox::UpdateInfo(int preStar) {
     const int reached = std::clamp(chapters.GetStarInfo(m_nCityKey).m_nStar, 0, STARS);
     if (reached == 0) m_nextCityMenu->SetVisible(false);
     const rules::CitystarList* tiers = base::Find(chapters.m_tCitystarList, m_nCityKey);
+    if (!tiers || reached <= std::clamp(preStar, 0, reached)) AddNotification(NOTIFY_TAG::CHAPTER_STARREWARD_NONE);
     if (!tiers) return;
 
     preStar = std::clamp(preStar, 0, reached);

@@ -20,18 +20,26 @@ constexpr const char* GUIDES = R"(<guides>
     <guide id="3" preguide="2" script="below" opentag="43"/>
     <guide script="nameless" opentag="37"/></guides>)";
 
+struct NotedStep : GuideStepEntry {
+    NotedStep(std::vector<std::string>& started, std::string name) : m_started(started), m_name(std::move(name)) {}
+    void Start() override { m_started.push_back(m_name); }
+
+    std::vector<std::string>& m_started;
+    std::string m_name;
+};
+
 struct GuideTest : testing::Test {
     GuideManager& Begin(server::Profile profile = test::NEW, std::string_view file = GUIDES) {
         m_pack.LinkDefaultPack();
         m_pack.Write("config/guide.xml", file);
-        m_game.emplace(launch::Options{.m_content = m_pack.Path(), .m_profile = profile});
+        m_game.emplace(launch::Options{.m_content = m_pack.Path(), .m_profile = profile, .m_test = test::TUTORIAL});
         return RegisterSteps();
     }
 
     GuideManager& RegisterSteps() {
         auto& guide = FindModel<GuideManager>();
         for (const char* step : {"root", "orphan", "left", "leaf", "right", "below"}) {
-            guide.RegisterStep(step, [this, step] { m_started.emplace_back(step); });
+            guide.RegisterStep(step, std::make_shared<NotedStep>(m_started, step));
         }
         return guide;
     }

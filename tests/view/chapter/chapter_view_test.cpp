@@ -58,7 +58,7 @@ TEST(CampaignScreen, LockedSystemsOnlyToast) {
     pack.Write(
         "config/guide.xml",
         R"(<guides><guide id="1" opentag="15"/><guide id="2" opentag="16"/><guide id="3" opentag="30"/></guides>)");
-    test::OnCampaign game({}, {.m_content = pack.Path()});
+    test::OnCampaign game({}, {.m_content = pack.Path(), .m_test = test::TUTORIAL});
     game.Run("tap OnExpansion\nwait OnCollapse\ntap m_btnLineup\ntap m_btnRanger\ntap m_btnSmithy\nstep 10");
     game.Expect("该系统尚未开启，敬请期待");
     EXPECT_EQ(Views().GetReturnView(), nullptr);

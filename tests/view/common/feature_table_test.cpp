@@ -18,7 +18,7 @@ struct GatedPack : test::TempPack {
 
 struct Entries : testing::Test {
     GatedPack pack;
-    test::AtHome game{{.m_content = pack.Path()}};
+    test::AtHome game{{.m_content = pack.Path(), .m_test = test::TUTORIAL}};
 };
 
 TEST_F(Entries, AShutEntryToastsAndOpensNothing) {

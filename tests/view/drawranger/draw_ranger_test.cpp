@@ -161,7 +161,7 @@ TEST(LockedRecruitment, ToastsAndLeavesTheTownAsItIs) {
     test::TempPack pack;
     pack.LinkDefaultPack();
     pack.Write("config/guide.xml", R"(<guides><guide id="1" opentag="43"/></guides>)");
-    test::AtHome game({.m_content = pack.Path()});
+    test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
     game.Open(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
     game.Step(5);
     game.Expect("该系统尚未开启，敬请期待");

@@ -117,7 +117,7 @@ TEST(MainMenuLocks, GatesAreReadAtEachTapThoughLocksAreDrawnOnce) {
     pack.Write("config/guide.xml",
                R"(<guides><guide id="1" opentag="43" opendesc="通关涿郡开启"/><guide id="2" opentag="37"/>
         <guide id="3" opentag="15"/><guide id="4" opentag="16"/><guide id="5" opentag="30"/></guides>)");
-    test::AtHome game({.m_content = pack.Path()});
+    test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
     game.Run("tap OnExpansion\nwait OnCollapse");
     for (const char* shut :
          {"m_btnFriend", "m_btnLineup", "m_btnRanger", "m_btnSmithy", "m_building1", "m_building3"}) {

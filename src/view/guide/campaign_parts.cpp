@@ -1,0 +1,29 @@
+#include "view/guide/campaign_parts.h"
+
+#include "message/chapter.h"
+#include "model/chapter/chapter_manager.h"
+
+namespace view::guide {
+
+void ChallengeStage(int32_t stageTag) {
+    AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag, false);
+    FindModel<model::ChapterManager>().m_nPreChallengeId = stageTag;
+    SendMsg(message::MsgDoChapterChlg{.m_nStageTag = stageTag});
+}
+
+void StageBoardStep::Start() {
+    RemoveMask();
+    m_mask = AddPlainMask(Overlays(), WAIT_PRIORITY);
+    Hear(NOTIFY_TAG::CHAPTER_STAGE_INFO_SHOW, [this] { Trigger(); });
+}
+
+void StageBoardStep::OnShowBtn() {
+    RemoveMask();
+    GuideStep::OnShowBtn();
+}
+
+void StageBoardStep::RemoveMask() {
+    if (const LayerPtr mask = std::exchange(m_mask, nullptr)) mask->RemoveFromParent();
+}
+
+}  // namespace view::guide

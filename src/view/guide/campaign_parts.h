@@ -1,0 +1,30 @@
+// What the campaign's chains share: their fixed stages, and challenging one in the player's place.
+#pragma once
+
+#include "view/guide/guide_step.h"
+
+namespace view::guide {
+
+inline constexpr int32_t CITY_1 = 0x101;
+inline constexpr int32_t STAGE_1_1 = 0x10101;
+inline constexpr int32_t STAGE_1_2 = 0x10102;
+
+// As the stage board's challenge button does, for that stage whatever the board shows.
+void ChallengeStage(int32_t stageTag);
+
+// A step that waits for the stage board to have slid in, under a mask that keeps the screen still meanwhile; its
+// reveal takes the mask away.
+class StageBoardStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+    void Start() override;
+
+protected:
+    void OnShowBtn() override;
+    void RemoveMask();
+
+    LayerPtr m_mask;
+};
+
+}  // namespace view::guide

@@ -1,0 +1,47 @@
+// A guide step as its chain's table gives it: what it waits for, what it lays over the screen, and what its tap does.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/notify_tag.h"
+
+namespace view::guide {
+
+class GuideStep;
+
+enum class OVERLAY {
+    NONE,       // no layout: the step acts as it triggers
+    HIGHLIGHT,  // the glow that `m_sprTouch` becomes is the target, with the bobbing pointer
+    PLAIN,      // `m_sprTouch` itself is the target, without a glow or a pointer
+    NOTICE,     // a tap anywhere on `m_layerTouch` counts
+};
+
+enum class LAYER {
+    SCENE,  // over everything, outlasting the screen
+    VIEW,   // on the screen's own layer, going with it
+};
+
+struct GuideRow {
+    std::string m_name;
+    // The screen that it waits for; empty when it triggers as it starts, or on `m_hears`.
+    std::string m_screen;
+    // Whether a start on that screen triggers at once; otherwise only an arrival of it does.
+    bool m_atOnce = true;
+    // Whether a start elsewhere waits for it; otherwise the step ends there.
+    bool m_waits = true;
+    // Given the name of any other screen that arrives while it waits; nothing when empty.
+    std::function<void(GuideStep&, std::string_view screen)> m_reroute;
+    // A notification that triggers it, whatever is shown, in place of a screen.
+    std::optional<common::NOTIFY_TAG> m_hears;
+    OVERLAY m_overlay = OVERLAY::HIGHLIGHT;
+    LAYER m_layer = LAYER::SCENE;
+    int m_alpha = 100;
+    // What it does to the screen before it lays its overlay.
+    std::function<void(GuideStep&)> m_prepare;
+    // Its tap, after its listeners and its overlay are gone; for a step without an overlay, its trigger.
+    std::function<void(GuideStep&)> m_tap;
+};
+
+}  // namespace view::guide

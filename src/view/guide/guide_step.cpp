@@ -1,0 +1,113 @@
+#include "view/guide/guide_step.h"
+
+namespace view::guide {
+
+void GuideStep::Start() {
+    if (m_row.m_hears) return Hear(*m_row.m_hears, [this] { Trigger(); });
+    if (m_row.m_screen.empty()) return Trigger();
+    if (m_row.m_atOnce && Views().m_curTag == m_row.m_screen) return Trigger();
+    if (!m_row.m_waits) return;
+    Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { OnViewChange(); });
+}
+
+void GuideStep::OnViewChange() {
+    const std::string_view screen = ArrivingScreen();
+    if (screen == m_row.m_screen) {
+        Trigger();
+    } else if (m_row.m_reroute) {
+        m_row.m_reroute(*this, screen);
+    }
+}
+
+void GuideStep::Trigger() {
+    if (m_row.m_overlay != OVERLAY::NONE) return ShowOverlay();
+    if (m_row.m_tap) m_row.m_tap(*this);
+}
+
+NodePtr GuideStep::Overlay() const {
+    return m_overlay && m_overlay->IsOnScene() ? m_overlay : nullptr;
+}
+
+void GuideStep::Hear(NOTIFY_TAG tag, std::function<void()> listener, int slot) {
+    StopHearing(tag, slot);
+    m_heard[{tag, slot}] = Listen(tag, std::move(listener));
+}
+
+void GuideStep::StopHearing(NOTIFY_TAG tag, int slot) {
+    const auto heard = m_heard.find({tag, slot});
+    if (heard == m_heard.end()) return;
+    StopListening(heard->second);
+    m_heard.erase(heard);
+}
+
+void GuideStep::StopHearingAll() {
+    for (const auto& [key, token] : std::exchange(m_heard, {})) StopListening(token);
+}
+
+void GuideStep::RemoveOverlay() {
+    if (const NodePtr overlay = std::exchange(m_overlay, nullptr)) overlay->RemoveFromParent();
+    m_sprGlow = nullptr;
+}
+
+void GuideStep::StartStep(std::string_view name) {
+    FindModel<model::GuideManager>().StartStep(name);
+}
+
+std::string_view GuideStep::ArrivingScreen() {
+    const ScreenClass* screen = curNotifyParam().Screen(1);
+    return screen ? screen->m_name : std::string_view();
+}
+
+Node& GuideStep::OverlayParent() const {
+    return m_row.m_layer == LAYER::SCENE ? Overlays() : CurLayer();
+}
+
+void GuideStep::ShowOverlay() {
+    RemoveOverlay();
+    if (m_row.m_prepare) m_row.m_prepare(*this);
+    Offer("OnShowBtn", [this] { OnShowBtn(); });
+    Offer("Repeat", [this] { Play("Untitled Timeline"); });
+    Offer("OnRePlay", [this] { Play("Untitled Timeline"); });
+    const NodePtr root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
+    const auto layer = Member<Layer>("m_layerTouch");
+    NodePtr target = layer;
+    if (m_row.m_overlay != OVERLAY::NOTICE) {
+        const NodePtr touch = Member("m_sprTouch");
+        target = touch;
+        if (m_row.m_overlay == OVERLAY::HIGHLIGHT) {
+            Node& place = base::Require(touch->Parent(), "the highlight's place");
+            const Point anchor = touch->Anchor();
+            const Point position = touch->Position();
+            m_sprGlow = CreateGlowSprite("sprite", Member<Sprite>("m_sprTouch"), position, false);
+            m_sprGlow->SetAnchor(anchor);
+            m_sprGlow->SetVisible(false);
+            place.AddChild(m_sprGlow);
+            target = m_sprGlow;
+        }
+    }
+    if (const auto pointer = FindMember("m_sprPointer"); pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT) {
+        pointer->SetVisible(false);
+    }
+    EnableTouchSwallow(*layer, target, [this] { Tap(); });
+    m_overlay = root;
+    OverlayParent().AddChild(root, OVERLAY_Z);
+}
+
+void GuideStep::OnShowBtn() {
+    if (m_sprGlow) {
+        m_sprGlow->SetVisible(true);
+        m_sprGlow->StartGlow(1, m_row.m_alpha);
+    }
+    if (const auto pointer = FindMember("m_sprPointer")) {
+        pointer->SetVisible(true);
+        PointerAction(*pointer);
+    }
+}
+
+void GuideStep::Tap() {
+    StopHearingAll();
+    RemoveOverlay();
+    if (m_row.m_tap) m_row.m_tap(*this);
+}
+
+}  // namespace view::guide

@@ -1,0 +1,56 @@
+// The base of every guide step: one object for the run, found by its name, which waits for its screen, lays its
+// overlay (the layout "ccb/guide/" + name + ".ccbi") over the control that the screen names and acts for the player.
+// A step has at most one registration per notification and slot, and one overlay: a new trigger replaces it.
+#pragma once
+
+#include "model/guide/guide_manager.h"
+#include "view/guide/guide_row.h"
+#include "view/guide/guide_util.h"
+
+namespace view::guide {
+
+class GuideStep : public model::GuideStepEntry, public LayoutOwner, public Listener {
+public:
+    explicit GuideStep(GuideRow row) : m_row(std::move(row)) {}
+
+    void Start() override;
+    // Builds its overlay, or acts, as its row says.
+    virtual void Trigger();
+
+    const GuideRow& Row() const { return m_row; }
+    const std::string& Name() const { return m_row.m_name; }
+    // Its overlay while that is on the scene.
+    NodePtr Overlay() const;
+    // Whether its overlay is up, or it listens for what triggers it.
+    bool IsWaiting() const { return Overlay() || !m_heard.empty(); }
+
+    // Replaces its earlier registration for the tag and slot, if any.
+    void Hear(NOTIFY_TAG tag, std::function<void()> listener, int slot = 0);
+    void StopHearing(NOTIFY_TAG tag, int slot = 0);
+    void StopHearingAll();
+    void RemoveOverlay();
+
+    // The next step of the chain, by its name.
+    static void StartStep(std::string_view name);
+    // The name of the screen that the VIEW_CHANGE under way announces.
+    static std::string_view ArrivingScreen();
+
+protected:
+    // The standard overlay: the layout, its mask over the target that its row names, and the reveal.
+    void ShowOverlay();
+    // What the row's overlay kind takes touches on; the step's own tap runs when they end there.
+    virtual void Tap();
+    // Shows the glow and the pointer, and starts them.
+    virtual void OnShowBtn();
+    void OnViewChange();
+    Node& OverlayParent() const;
+
+    GuideRow m_row;
+    NodePtr m_overlay;
+    std::shared_ptr<GlowSprite> m_sprGlow;
+
+private:
+    std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
+};
+
+}  // namespace view::guide

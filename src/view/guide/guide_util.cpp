@@ -1,0 +1,77 @@
+#include "view/guide/guide_util.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "message/guide.h"
+#include "message/player.h"
+
+namespace view::guide {
+namespace {
+
+bool IsOn(const std::weak_ptr<Node>& target, Point world) {
+    const NodePtr node = target.lock();
+    return node && node->IsShown() && node->Contains(world);
+}
+
+}  // namespace
+
+void Complete(int32_t guideId) {
+    SendMsg(message::MsgDoCompleteGuide{.m_nGuideID = guideId});
+}
+
+void LogAction(message::playeractdef action) {
+    SendOneWay(message::MsgDoActionLog{.m_nActionID = action});
+}
+
+std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,
+                                             Point position, bool autoGlow) {
+    SpritePtr picture;
+    if ((kind == "fileName" || kind == "spriteFrame") && std::holds_alternative<std::string>(source)) {
+        picture = std::make_shared<Sprite>(std::get<std::string>(source));
+    } else if (kind == "sprite" && std::holds_alternative<SpritePtr>(source)) {
+        picture = std::get<SpritePtr>(source);
+        if (picture) picture->Detach();
+    }
+    if (!picture) return nullptr;
+    auto glow = std::make_shared<GlowSprite>(picture, kWhite);
+    glow->SetAnchor({});
+    glow->SetPosition(position);
+    if (autoGlow) glow->StartGlow(1, 255);
+    return glow;
+}
+
+void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void()> callback) {
+    layer.HandleTouches({.priority = GUIDE_PRIORITY,
+                         .swallows = true,
+                         .ended = [target = std::weak_ptr(target), callback](const Touch& touch) {
+                             if (IsOn(target, touch.position)) callback();
+                         }});
+}
+
+void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()> callback) {
+    layer.HandleTouches({.priority = GUIDE_PRIORITY,
+                         .swallows = true,
+                         .began = [target = std::weak_ptr(target), callback](const Touch& touch) {
+                             if (!IsOn(target, touch.start)) return true;
+                             callback();
+                             return false;
+                         }});
+}
+
+void PointerAction(Node& pointer) {
+    pointer.StopAllActions();
+    const Point from = pointer.Position();
+    const double radians = pointer.Rotation() * std::numbers::pi / 180;
+    const Point to{from.x + 10 * std::sin(radians), from.y - 10 * std::cos(radians)};
+    pointer.Run(RepeatForever(Sequence(MoveTo(0.2, to), MoveTo(0.2, from))));
+}
+
+LayerPtr AddPlainMask(Node& parent, int priority, int z) {
+    auto mask = std::make_shared<Layer>();
+    mask->SwallowTouches(priority);
+    parent.AddChild(mask, z);
+    return mask;
+}
+
+}  // namespace view::guide

@@ -1,0 +1,42 @@
+// What every guide step shares: reporting a guide complete, the glow, the two touch masks and the pointer's motion.
+#pragma once
+
+#include "message/player_actions.h"
+#include "view/common/glow_sprite.h"
+#include "view/core/view.h"
+
+namespace view::guide {
+
+// The masks of the overlays hear here; what must stay usable above them (the dialogs, the spinner, the legion panel)
+// hears earlier, and the screens below later.
+inline constexpr int GUIDE_PRIORITY = -100;
+// Of the masks that keep a screen still while a step waits for it to settle, served before the overlays.
+inline constexpr int WAIT_PRIORITY = -101;
+// Of the mask over a scripted battle, served before the battle's lists.
+inline constexpr int BATTLE_PRIORITY = -2;
+inline constexpr int OVERLAY_Z = 100;
+
+// Sends the completion with the spinner; the guide model hears the reply.
+void Complete(int32_t guideId);
+// The one-way note of a step of the opening.
+void LogAction(message::playeractdef action);
+
+enum class GLOW_KIND { FILE_NAME, SPRITE_FRAME, SPRITE };
+
+// From a picture file, a frame's name or a sprite, which it takes from its parent. Its corner lies at `position`.
+// Null for an unknown kind; dark until StartGlow unless `autoGlow`.
+std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,
+                                             Point position, bool autoGlow = true);
+
+// The layer claims and swallows every touch; one that ends on the shown target runs `callback`.
+void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void()> callback);
+// The same, but a touch that begins on the shown target runs `callback` and goes on to what lies below.
+void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()> callback);
+
+// Bobs the pointer 10 units the way it points, and back, for ever.
+void PointerAction(Node& pointer);
+
+// A full-screen layer that claims and swallows every touch at that priority and does nothing with it.
+LayerPtr AddPlainMask(Node& parent, int priority, int z = OVERLAY_Z);
+
+}  // namespace view::guide

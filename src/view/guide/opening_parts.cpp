@@ -1,0 +1,39 @@
+#include "view/guide/opening_parts.h"
+
+namespace view::guide {
+
+void PlayDialogue(int32_t dialogue, std::function<void()> then) {
+    AddNotification(NOTIFY_TAG::SCENARIO_OPEN, dialogue, std::move(then));
+}
+
+void BackHome(message::playeractdef action, std::string_view next) {
+    DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    LogAction(action);
+    GuideStep::StartStep(next);
+}
+
+GuideRow SuperPrompt(std::string name, int32_t position, std::function<void()> more) {
+    return {.m_name = std::move(name), .m_tap = [position, more](GuideStep&) {
+                AddNotification(NOTIFY_TAG::VCOMBAT_SET_STRATEGY, position);
+                if (more) more();
+            }};
+}
+
+GuideRow LastDialogue(std::string name, message::playeractdef action, std::string next) {
+    return {.m_name = std::move(name),
+            .m_screen = "VMainMenu",
+            .m_overlay = OVERLAY::NONE,
+            .m_tap = [action, next](GuideStep& step) {
+                step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
+                PlayDialogue(3, [action, next] { BackHome(action, next); });
+            }};
+}
+
+void NextStopStep::Trigger() {
+    Hear(NOTIFY_TAG::VCOMBAT_ROUND_WAIT, [this] {
+        StopHearing(NOTIFY_TAG::VCOMBAT_ROUND_WAIT);
+        if (m_row.m_tap) m_row.m_tap(*this);
+    });
+}
+
+}  // namespace view::guide

@@ -1,0 +1,35 @@
+// The steps that play the tutorial's scripted battle under a mask and answer its stops: the prompts that they start
+// cast the supers, and every other stop is answered with no super. While a prompt waits, no stop is answered, since
+// one answer resumes every action that waits.
+#pragma once
+
+#include "view/guide/guide_step.h"
+
+namespace view::guide {
+
+class ScriptedBattleStep : public GuideStep {
+public:
+    struct Script {
+        // Given the stop's unit and how many prompts it has started, the prompt to start, or nothing.
+        std::function<std::optional<std::string>(int64_t unitId, int started)> m_prompt;
+        std::function<void(int started)> m_onPrompt;  // the action log of each prompt
+        // The steps during which the battle waits for the player.
+        std::vector<std::string> m_prompts;
+        std::string m_then;  // started when the main menu is back
+    };
+
+    ScriptedBattleStep(GuideRow row, Script script) : GuideStep(std::move(row)), m_script(std::move(script)) {}
+
+    void Trigger() override;
+
+private:
+    void OnStop(int64_t unitId);
+    void OnEnd();
+    bool IsPromptUp() const;
+
+    Script m_script;
+    int m_started = 0;
+    LayerPtr m_mask;
+};
+
+}  // namespace view::guide
