@@ -20,5 +20,10 @@ void AddAwakeningSteps(StepTable& steps);
 // Story, recruiting, composing, lineup, achievements and weapons.
 
 // Strengthening, the arena, the academy's awakening, and the hints.
+void AddStrengthenSteps(StepTable& steps);
+void AddArenaSteps(StepTable& steps);
+void AddAcademySteps(StepTable& steps);
+void AddThirdCityStorySteps(StepTable& steps);
+void AddHintSteps(StepTable& steps);
 
 }  // namespace view::guide

@@ -17,6 +17,11 @@ void RegisterSteps(model::GuideManager& guide) {
     // Story, recruiting, composing, lineup, achievements and weapons.
 
     // Strengthening, the arena, the academy's awakening, and the hints.
+    AddStrengthenSteps(steps);
+    AddArenaSteps(steps);
+    AddAcademySteps(steps);
+    AddThirdCityStorySteps(steps);
+    AddHintSteps(steps);
 }
 
 int64_t FirstRangerId() {
