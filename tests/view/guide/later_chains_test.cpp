@@ -2,6 +2,8 @@
 #include "message/equipment.h"
 #include "message/guide.h"
 #include "message/upgrade.h"
+#include "model/achievement/achievement_manager.h"
+#include "model/mail/mail_manager.h"
 #include "view/guide/awakening_guide.h"
 #include "view/guide/guide_step.h"
 #include "view/smithy/handle_view.h"
@@ -136,6 +138,52 @@ TEST_F(Chain, TheThirdCitysStoryIsPlayedOnceTheCampaignShowsProgressThere) {
     Open(VCHAPTER_OPEN_WORLDMAP);
     WaitFor("VScenario");
     EXPECT_THAT(Completed(), testing::ElementsAre(18));
+}
+
+}  // namespace
+}  // namespace view::guide
+
+namespace view::guide {
+namespace {
+
+using enum NOTIFY_TAG;
+
+TEST(HintGuides, ThePointersShowOnEachMainMenuFromLevelTenToTwentyAndTheGuideEndsAbove) {
+    test::AtHome game;
+    GuideStep::StartStep("102_1");
+    game.PushRecord([](rules::PlayerInfo& info) { info.m_nLevel = 9; });
+    game.Reopen();
+    game.Step(3);
+    EXPECT_EQ(CurLayer().Find("m_sprPointer1"), nullptr);
+
+    game.PushRecord([](rules::PlayerInfo& info) { info.m_nLevel = 10; });
+    game.Reopen();
+    game.Reopen();
+    game.Step(3);
+    const NodePtr mail = CurLayer().Find("m_sprPointer1");
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->IsVisible(), FindModel<MailManager>().HasUnclaimedMail());
+    EXPECT_EQ(CurLayer().Find("m_sprPointer2")->IsVisible(), FindModel<AchievementManager>().canReceive != 0);
+    EXPECT_EQ(CurScene().Find("m_layerTouch"), nullptr) << "no mask: the main menu stays in use";
+
+    game.PushRecord([](rules::PlayerInfo& info) { info.m_nLevel = 21; });
+    game.Open(VCHAPTER_OPEN_WORLDMAP);
+    game.Step(3);
+    ASSERT_EQ(game.Sent<message::MsgDoCompleteGuide>().size(), 1U);
+    EXPECT_EQ(game.Sent<message::MsgDoCompleteGuide>().front().m_nGuideID, 102);
+    game.Reopen();
+    game.Step(3);
+    EXPECT_EQ(CurLayer().Find("m_sprPointer1"), nullptr);
+}
+
+TEST(HintGuides, TheCampaignsOpeningGivesTheEliteHintOneOverlay) {
+    test::AtHome game(launch::Options{.m_profile = test::VETERAN});
+    GuideStep::StartStep("103_1");
+    game.Open(VCHAPTER_OPEN_WORLDMAP);
+    game.Step(70);
+    int overlays = 0;
+    CurScene().Visit([&](Node& node) { overlays += node.Name() == "m_layerTouch" ? 1 : 0; });
+    EXPECT_EQ(overlays, 1);
 }
 
 }  // namespace
