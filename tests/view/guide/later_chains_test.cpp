@@ -4,6 +4,7 @@
 #include "message/upgrade.h"
 #include "model/achievement/achievement_manager.h"
 #include "model/mail/mail_manager.h"
+#include "platform/service/link.h"
 #include "view/guide/awakening_guide.h"
 #include "view/guide/guide_step.h"
 #include "view/smithy/handle_view.h"
@@ -184,6 +185,42 @@ TEST(HintGuides, TheCampaignsOpeningGivesTheEliteHintOneOverlay) {
     int overlays = 0;
     CurScene().Visit([&](Node& node) { overlays += node.Name() == "m_layerTouch" ? 1 : 0; });
     EXPECT_EQ(overlays, 1);
+}
+
+}  // namespace
+}  // namespace view::guide
+
+namespace view::guide {
+namespace {
+
+// A new account that has been through every guide but the two of the activities' first visits.
+launch::Options AllButTheVisits() {
+    server::TestProfile test;
+    for (int32_t id = 1; id <= 18; ++id) test.m_guides.push_back(id);
+    for (const int32_t id : {101, 102, 103, 104, 105}) test.m_guides.push_back(id);
+    return {.m_test = test};
+}
+
+TEST(VisitGuides, TheSignInsIsCompleteAtOnceAndTheDownloadLinksWhenItIsFirstOpened) {
+    test::Game game(AllButTheVisits());
+    std::vector<std::string> opened;
+    platform::DivertLinks([&](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    });
+    game.Login();
+    game.Step(5);
+    const auto completed = [&] {
+        std::vector<int32_t> ids;
+        for (const auto& request : game.Sent<message::MsgDoCompleteGuide>()) ids.push_back(request.m_nGuideID);
+        return ids;
+    };
+    EXPECT_THAT(completed(), testing::ElementsAre(107));
+
+    game.Open(NOTIFY_TAG::ACTIVITY_MAINVIEW_OPEN, {4});
+    game.Run("tap m_btnUrl\nstep 5\ntap m_btnUrl\nstep 5");
+    EXPECT_EQ(opened.size(), 2U);
+    EXPECT_THAT(completed(), testing::ElementsAre(107, 106));
 }
 
 }  // namespace
