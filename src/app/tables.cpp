@@ -57,6 +57,8 @@
 #include "view/drawranger/draw_presenter.h"
 #include "view/drawranger/draw_ranger_view.h"
 #include "view/expedition/expedition_lineup.h"
+#include "view/expedition/expedition_map.h"
+#include "view/expedition/expedition_popups.h"
 #include "view/friend/friend_main.h"
 #include "view/lineup/lineup_main.h"
 #include "view/login/login_main_view.h"
@@ -202,6 +204,7 @@ void PlugPresenters(model::Registry& registry) {
     registry.Plug<model::WipeOutPresenter>(std::make_shared<view::raids::SweepsPresenter>());
     registry.Plug<model::UpgradePresenter>(std::make_shared<view::upgrade::UpgradePopups>());
     registry.Plug<model::ArenaPresenter>(std::make_shared<view::arena::ArenaPopups>());
+    registry.Plug<model::ExpeditionPresenter>(std::make_shared<view::expedition::ExpeditionPopups>());
     registry.Plug<model::SmithyPresenter>(std::make_shared<view::smithy::SmithyOverlays>());
     registry.Plug<model::DrawRangerPresenter>(std::make_shared<view::drawranger::DrawResults>());
     registry.Plug<model::ShopPresenter>(std::make_shared<view::taixue::BoughtBooks>());
@@ -242,6 +245,7 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<treasure::VGrownMain>(), VGROWNMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<treasure::VRecastingMain>(), VRECASTINGMAIN_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<treasure::VTreasureSelect>(), VRECASTINGMAINSELECT_OPEN, TRANSITION_TYPE::FADEINOUT);
+    views.SetView(ClassOf<expedition::VExpeditionMain>(), EXPEDITION_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<activitypoints::VActivityPointsMain>(), VIEW_VACTIVITYPOINTSMAIN);
 }
@@ -286,13 +290,14 @@ void ListFeatures(view::FeatureTable& features) {
     // Back to the city on show, with the parameters that the campaign screen was opened with.
     for (const auto& [tag, lock, openType] : {std::tuple<int, EntryLock, NOTIFY_TAG>{3, {}, MALL_MALL_OPEN},
                                               {4, lineup, LINEUP_MAINVIEW_OPEN},
-                                              {5, rangers, RANGER_LISTVIEW_OPEN},
-                                              {7, smithy, SMITHY_MAIN_OPEN}}) {
+                                              {5, rangers, RANGER_LISTVIEW_OPEN}}) {
         features.Add({.m_place = {kCampaign, bottom, tag},
                       .m_lock = lock,
                       .m_returnTo = VCHAPTER_OPEN_WORLDMAP,
                       .m_openType = openType});
     }
+    // The smithy goes back to the main menu from wherever it was opened.
+    features.Add({.m_place = {kCampaign, bottom, 7}, .m_lock = smithy, .m_openType = SMITHY_MAIN_OPEN});
 
     // The folding menu's dots; the fold's own takes the ranger list as the row before it left it.
     for (std::string_view screen : {kMainMenu, kCampaign}) {

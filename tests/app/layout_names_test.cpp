@@ -3,6 +3,7 @@
 // run time, so only a test can catch it. Which owner loads which layout is recorded while the game is played: every
 // screen of the screen table, then every road of tests/scripts.
 #include <fstream>
+#include <sstream>
 
 #include "app/tables.h"
 #include "harness/game.h"
@@ -79,15 +80,33 @@ void OpenThePopups(Names& names) {
     Gather(names);
 }
 
-// A road that asks for a pack of its own is left out, since its layouts are the shipped ones.
+// The game that a road's options ask for; none for a road that asks for a pack of its own, since its layouts are the
+// shipped ones.
+std::optional<launch::Options> OptionsOf(const std::string& first) {
+    launch::Options options{.m_test = test::TUTORIAL};
+    if (!first.starts_with("# options:")) return options;
+    std::istringstream words(first.substr(std::string_view("# options:").size()));
+    for (std::string word, value; words >> word >> value;) {
+        if (word == "--profile" && value == "veteran") {
+            options.m_profile = test::VETERAN;
+        } else if (word == "--guides" && value == "all") {
+            options.m_test = server::TestProfile{.m_allGuides = true};
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
 void PlayEveryRoad(Names& names) {
     for (const auto& entry : std::filesystem::directory_iterator(TRIPOD_SOURCE_DIR "/tests/scripts")) {
         std::ifstream file(entry.path());
         std::string first;
         std::getline(file, first);
-        if (first.starts_with("# options:") && first != "# options: --profile veteran") continue;
+        const std::optional<launch::Options> options = OptionsOf(first);
+        if (!options) continue;
         SCOPED_TRACE(entry.path().filename().string());
-        test::Game game(first.starts_with("# options:") ? test::VETERAN : test::NEW);
+        test::Game game(*options);
         std::ostringstream road;
         road << file.rdbuf();
         game.Run(road.str());

@@ -14,8 +14,13 @@
 #include "model/ranger/ranger_manager.h"
 #include "model/shop/shop_manager.h"
 #include "rules/chapter/chapter_keys.h"
+#include "server/core/world.h"
+#include "server/features/friends.h"
 #include "server/features/items.h"
+#include "server/features/roster.h"
 #include "server/stand_in.h"
+#include "view/arena/older_panels.h"
+#include "view/captive/arrest_view.h"
 #include "view/captive/captive_linfo.h"
 #include "view/chapter/star_change_popup.h"
 #include "view/common/dialogs.h"
@@ -23,6 +28,7 @@
 #include "view/core/view_manager.h"
 #include "view/drawranger/compose_pages.h"
 #include "view/drawranger/draw_result.h"
+#include "view/expedition/simple_info.h"
 #include "view/practice/practice_view.h"
 #include "view/raids/challenge_main.h"
 #include "view/seektalents/world_map.h"
@@ -54,6 +60,7 @@ const std::string kMenu = kTown + "tap OnExpansion\nstep 30\n";
 const std::string kSetup = kMenu + "tap OnBtnBottomClick:1\nstep 40\n";
 const std::string kLineup = kMenu + "tap OnBtnBottomClick:4\nwait m_btnOpenList\nstep 5\n";
 const std::string kArena = kTown + "tap m_building3\nwait VArenaMain\nstep 60\n";
+const std::string kExpedition = kTown + "open 15616\nwait VExpeditionMain\nstep 40\n";
 const std::string kRangers = kMenu + "tap OnBtnBottomClick:5\nwait VRangerList\n";
 const std::string kZhaoYun = kRangers + "tap m_btnMain:3\nstep 10\n";
 const std::string kSkills = kZhaoYun + "drag 800 530 600 530\nstep 30\n";
@@ -94,6 +101,32 @@ void OpenPicker(drive::HeadlessGame& game) {
         if (piece->m_nID != 0) (*table)[4011].m_pieces.push_back(piece);
     view::AddReturnView(common::NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     game.Open(common::NOTIFY_TAG::SMITHY_SELECT_VIEW, {table, 4011, [] {}});
+}
+
+// The friends screen, with two friends, an application of a third player and others to be found by a search.
+std::function<void(drive::HeadlessGame&)> OpenFriends(std::string taps) {
+    return [taps](drive::HeadlessGame& game) {
+        game.GetStandIn().EditPlayers([](server::Player& player) {
+            auto& roster = player.GetWorld().Shared<server::Roster>();
+            auto& book = player.GetWorld().Shared<server::FriendBook>();
+            const std::tuple<int64_t, const char*, int32_t, int32_t> others[] = {
+                {20002, "关云长", 28, 2}, {20003, "张翼德", 27, 3}, {20004, "赵子龙", 25, 1}, {20005, "马孟起", 22, 8}};
+            for (const auto& [id, name, level, head] : others)
+                roster.Update({.m_id = id, .m_name = name, .m_level = level, .m_headId = head});
+            book.Befriend(player.Id(), 20002);
+            book.Befriend(player.Id(), 20003);
+            book.Apply(20004, player.Id());
+            player.Get<server::Friends>().Sync();
+        });
+        game.Step(10);
+        game.Open(common::NOTIFY_TAG::FRIEND_MAINVIEW_OPEN);
+        game.Step(30);
+        std::istringstream controls(taps);
+        for (std::string control; controls >> control;) {
+            game.Tap(control);
+            game.Step(30);
+        }
+    };
 }
 
 const std::string kRecruit = kTown + "tap m_building1\nwait VDrawRanger\nstep 30\n";
@@ -153,6 +186,27 @@ std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
     };
 }
 
+// A run of the earlier arena under way, an officer between two ranks.
+template <typename Panel>
+void LayOlderPanel(drive::HeadlessGame& game) {
+    auto state = std::make_shared<view::arena::older::OlderArenaState>();
+    state->challengeing = true;
+    state->accumulatefame = 120;
+    state->fame = 950;
+    for (int32_t index = 1; index <= 4; ++index) state->m_tEnemyMap[index] = 10 * index;
+    state->enemies[2].challengestate = view::arena::older::ENEMY_CHALLENGE_TYPE::AVENGE;
+    state->m_tOfficerMap[1] = {.name = "伍长", .effectdesc = {"竞技攻击+1%"}, .itemlist = {{1001, 2}}};
+    state->m_tOfficerMap[2] = {.name = "校尉",
+                               .quality = 3,
+                               .effectdesc = {"竞技攻击+2%", "竞技防御+1%"},
+                               .itemlist = {{1001, 3}, {1101, 1}, {1201, 2}},
+                               .needfame = 800,
+                               .needcoin = 35000};
+    const auto panel = view::CurLayer().Add<Panel>(state);
+    panel->SetPosition({(960 - panel->ContentSize().width) / 2, 40});
+    game.Step(30);
+}
+
 std::vector<Picture> Pictures() {
     using common::NOTIFY_TAG;
     using enum server::Profile;
@@ -186,7 +240,11 @@ std::vector<Picture> Pictures() {
         {"arena-records", Veteran, kArena + "tap OnOpenCamera\nwait VArenaCameraMain\nstep 30\n"},
         {"arena-rewards", Veteran, kArena + "tap OnOpenReward\nwait VArenaReward\nstep 30\n"},
         {"arena-ranks", Veteran, kArena + "tap OnOpenRank\nstep 30\n"},
-        {"expedition-lineup", Veteran, kTown + "open 15617\nwait VLineupMain\nstep 60\n"},
+        {"expedition", Veteran, kExpedition + "tap OnBtnBottomClick:1\nstep 30\ntap 190 290\nstep 60\n"},
+        {"expedition-chest-ahead", Veteran, kExpedition + "tap 360 310\nstep 60\n"},
+        {"expedition-rules", Veteran, kExpedition + "tap OnBtnBottomClick:4\nstep 30\n"},
+        {"expedition-lineup", Veteran,
+         kTown + "open 15617\nwait VLineupMain\nstep 60\ntap m_btnOpenList\nstep 20\nhold 337 397 73 104\nstep 30\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
         {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
@@ -238,6 +296,19 @@ std::vector<Picture> Pictures() {
         {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
         {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
         {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
+        {"mail-new", New, kTown + "open 12289\nwait VMailMain\nstep 30\n"},
+        {"mail-claimed", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 30\n"},
+        {"mail-empty", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 240\n"},
+        {"mall", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\n"},
+        {"mall-chosen", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\n"},
+        {"mall-bought", Veteran,
+         kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\ntap OnBuy\nstep 10\ntap "
+                 "OnConfirm\nstep 20\n"},
+        {"mall-market", Veteran, kArena + "tap m_btnExchange\nwait VMallMain\nstep 60\ntap 178 298\nstep 20\n"},
+        {"mall-expedition", Veteran, kTown + "open 12545 3\nwait VMallMain\nstep 60\n"},
+        {"friends", Veteran, kTown, OpenFriends("")},
+        {"friends-applications", Veteran, kTown, OpenFriends("OnClickTab:2")},
+        {"friends-search", Veteran, kTown, OpenFriends("OnClickTab:3 OnRefresh")},
         {"map-new", New, kMap},
         {"map-veteran", Veteran, kMap},
         {"map-cities", Veteran, kMap + "tap m_btnSelect\nstep 40\n"},
@@ -356,6 +427,22 @@ std::vector<Picture> Pictures() {
              view::drawranger::VDrawRangerConfirm::Open(5, 7, view::drawranger::VDrawRangerConfirm::COMPOSE, 111,
                                                         "许褚");
          }},
+        {"captives", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             // Nothing opens the list, so it lies over a backdrop of its own.
+             view::CurScene().Add<platform::Sprite>("view/backdrop/hills.jpg")->SetPosition({480, 320});
+             const auto screen = std::make_shared<view::captive::VArrestView>();
+             view::CurScene().AddChild(screen->create());
+             game.Step(10);
+         }},
+        {"expedition-ranger", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             view::expedition::VSimpleInfo::Open(model::FindModel<model::RangerManager>().GetRanger(RangerOfHero(1)),
+                                                 1);
+         }},
+        {"older-arena-challenge", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaChallenge>},
+        {"older-arena-lineup", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaLineup>},
+        {"older-arena-officer", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaOfficer>},
         {"ranger-card", New, kTown,
          [](drive::HeadlessGame&) {
              view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));

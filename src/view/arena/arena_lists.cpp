@@ -85,6 +85,7 @@ void VArenaCameraNode::UpdateInfo(int index) {
     PortraitIcon(*m_headNode, record->headid, ICON_TAG,
                  {.isEnable = false, .id = static_cast<int32_t>(record->targetid), .priority = PRIORITY});
     m_enemyLvl->SetText(fmt::format("Lv{}", record->level));
+    m_enemyLvl->SetFill(kWhite);
     m_enemyLvl->SetStroke(kBlack, 2);
     m_enemyName->SetText(record->name);
     m_enemyPower->SetText(fmt::format("{}", record->power));
@@ -116,12 +117,16 @@ VArenaRewardNode::VArenaRewardNode(int index) {
         Arena().tmplid = m_nTmplId;
         SendMsg(message::MsgDoGetSerialWinReward{.m_nWin = m_nWin});
     });
-    On("OnItem", [this] {
-        if (const rules::ItemTmpl* item = FindModel<ItemManager>().GetItemTmpl(m_nTmplId))
-            smithy::VSmithyDetailInfo::Open({.itemtmpl = item, .num = 1, .showtype = false});
-    });
     AddLayout("ccb/arena/varenarewardnode.ccbi");
     UpdateInfo(index);
+    // The item's mask takes the taps on the item, also while a reached tier hides it.
+    const auto isOnItem = [this](Point world) { return m_itemcolor->Contains(world); };
+    m_itemcolor->HandleTouches(
+        {.priority = PRIORITY, .covers = isOnItem, .ended = [this, isOnItem](const Touch& touch) {
+             if (!isOnItem(touch.position)) return;
+             if (const rules::ItemTmpl* item = FindModel<ItemManager>().GetItemTmpl(m_nTmplId))
+                 smithy::VSmithyDetailInfo::Open({.itemtmpl = item, .num = 1, .showtype = false});
+         }});
 }
 
 void VArenaRewardNode::UpdateInfo(int index) {
@@ -197,6 +202,7 @@ void VArenaRankNode::UpdateInfo(int place) {
         m_headNode->ChildByTag(1)->SetScale(0.8);
     }
     m_levelTTF->SetText(fmt::format("NO.{}", entry->rank));
+    m_levelTTF->SetFill(kWhite);
     m_levelTTF->SetStroke(kBlack, 2);
     m_nameTTF->SetText(entry->name);
 

@@ -62,7 +62,7 @@ private:
     OUTLET(Node, m_bg2);
     OUTLET(Node, m_itembg1);
     OUTLET(Sprite, m_itemimg);
-    OUTLET(Node, m_itemcolor);
+    OUTLET(Layer, m_itemcolor);
     OUTLET(Label, m_title);
     OUTLET(Label, m_reward);
     OUTLET(Label, m_condition);

@@ -3,6 +3,7 @@
 #include "model/chapter/chapter_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/ranger/ranger_text.h"
+#include "view/captive/captive_linfo.h"
 #include "view/ranger/ranger_looks.h"
 
 namespace view::captive {
@@ -19,6 +20,8 @@ constexpr double PORTRAIT_SHARE = 0.62;
 
 VListNode::VListNode(const model::CaptiveEntry& entry) {
     On("OnCheck", [this] { OnCheck(); });
+    On("OnCard", [this] { OnDetail(); });
+    On("OnDetail", [this] { OnDetail(); });
     AddLayout("ccb/captive/arrest.ccbi");
     UpdateInfo(entry);
 }
@@ -54,6 +57,10 @@ void VListNode::OnCheck() {
     } else {
         PopError("关卡尚未开启!");
     }
+}
+
+void VListNode::OnDetail() const {
+    if (m_tmpl && m_tmpl->m_nID > 0 && m_tmpl->m_tmpl) VCaptiveLinfo::Open(*m_tmpl->m_tmpl);
 }
 
 NodePtr VArrestView::create() {

@@ -16,6 +16,8 @@ public:
 private:
     // Go and catch it, where its stage is open.
     void OnCheck();
+    // The card of the captive's ranger; the tap on the card does the same.
+    void OnDetail() const;
 
     const model::CaptiveTmpl* m_tmpl = nullptr;
 

@@ -11,16 +11,6 @@ constexpr int ROAD = 2;
 constexpr int NAME_HOLDER = 3;
 constexpr int NAME = 1;
 
-SpritePtr GreyTwin(const Node& node) {
-    SpritePtr twin = GreyCopy(node);
-    twin->SetPosition(node.Position());
-    twin->SetAnchor(node.Anchor());
-    twin->SetScaleX(node.ScaleX());
-    twin->SetScaleY(node.ScaleY());
-    twin->SetRotation(node.Rotation());
-    return twin;
-}
-
 void GreyOut(Node& dot, Sprite& mark) {
     mark.SetVisible(false);
     dot.AddChild(GreyTwin(mark));
@@ -34,6 +24,16 @@ void GreyOut(Node& dot, Sprite& mark) {
 }
 
 }  // namespace
+
+SpritePtr GreyTwin(const Node& node) {
+    SpritePtr twin = GreyCopy(node);
+    twin->SetPosition(node.Position());
+    twin->SetAnchor(node.Anchor());
+    twin->SetScaleX(node.ScaleX());
+    twin->SetScaleY(node.ScaleY());
+    twin->SetRotation(node.Rotation());
+    return twin;
+}
 
 void PaintDot(Node& dot, const rules::StageTmpl& stage, int cleared) {
     const SpritePtr mark = dot.ChildByTag<Sprite>(MARK);

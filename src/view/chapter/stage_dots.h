@@ -11,4 +11,7 @@ void PaintDot(Node& dot, const rules::StageTmpl& stage, int cleared);
 
 bool IsDotAt(const Node& dot, Point world);
 
+// A grey copy of the node that stands where it stands, as large and as turned.
+SpritePtr GreyTwin(const Node& node);
+
 }  // namespace view::chapter

@@ -3,6 +3,7 @@
 #include "model/expedition/expedition_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "rules/placeholder.h"
+#include "view/common/label_colors.h"
 
 namespace view::expedition {
 namespace {
@@ -11,7 +12,25 @@ ExpeditionManager& Expedition() {
     return FindModel<ExpeditionManager>();
 }
 
+constexpr int BAR_TAG = 1;
+constexpr double FULL = 100;
+const Color FALLEN_FILL{255, 0, 0};
+
+ProgressBar& HpBar(Node& holder) {
+    if (const auto bar = holder.ChildByTag<ProgressBar>(BAR_TAG)) return *bar;
+    const auto bar = holder.Add<ProgressBar>("view/expedition/blood_n.png");
+    bar->SetTag(BAR_TAG);
+    return *bar;
+}
+
 }  // namespace
+
+double HpPercent(const rules::Ranger& ranger) {
+    const message::ExpeditionRanger* record = base::Find(Expedition().m_tRangerMap, ranger.m_nID);
+    const int32_t full = ranger.m_finalAttr[rules::FightAttr::MaxHP];
+    if (!record || full <= 0) return FULL;
+    return record->m_nHp * FULL / full;
+}
 
 NodePtr VLineupMain::create() {
     Listen(NOTIFY_TAG::EXPEDITION_LINEUPUPDATE, [this] { Redraw(); });
@@ -36,6 +55,25 @@ rules::RangerList VLineupMain::IdleRangers() const {
     rules::RangerList idle = FindModel<RangerManager>().GetExpedtionRangerList();
     std::erase_if(idle, [](const rules::RangerPtr& ranger) { return rules::IsPlaceholder(ranger); });
     return idle;
+}
+
+void VLineupMain::Decorate(LayoutOwner& card, const rules::RangerPtr& ranger) const {
+    const NodePtr holder = card.Member<Node>("m_bloodspr");
+    const NodePtr darkening = card.Member<Node>("m_colorlayer");
+    const LabelPtr fallen = card.Member<Label>("m_status");
+    if (!ranger) {
+        for (const NodePtr& node : {holder, darkening, NodePtr(fallen)}) node->SetVisible(false);
+        return;
+    }
+    const double percent = HpPercent(*ranger);
+    const message::ExpeditionRanger* record = base::Find(Expedition().m_tRangerMap, ranger->m_nID);
+    // A ranger that has not yet stood in the run's lineup is whole, whatever it carries.
+    HpBar(*holder).SetPercent(record && record->m_nHasLineup == 0 ? FULL : percent);
+    holder->SetVisible(percent > 0);
+    darkening->SetVisible(percent <= 0);
+    fallen->SetVisible(percent <= 0);
+    SetQualityColors(*fallen, 1, 2);
+    fallen->SetFill(FALLEN_FILL);
 }
 
 void VLineupMain::PutOn(const rules::Ranger& ranger, int32_t pos) {

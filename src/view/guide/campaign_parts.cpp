@@ -5,6 +5,12 @@
 
 namespace view::guide {
 
+void FromHomeToFirstCity(GuideStep&, std::string_view screen) {
+    if (screen != "VMainMenu") return;
+    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
+}
+
 void ChallengeStage(int32_t stageTag) {
     AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag, false);
     FindModel<model::ChapterManager>().m_nPreChallengeId = stageTag;
@@ -15,6 +21,11 @@ void StageBoardStep::Start() {
     RemoveMask();
     m_mask = AddPlainMask(Overlays(), WAIT_PRIORITY);
     Hear(NOTIFY_TAG::CHAPTER_STAGE_INFO_SHOW, [this] { Trigger(); });
+}
+
+void StageBoardStep::Trigger() {
+    GuideStep::Trigger();
+    if (!Overlay()) RemoveMask();
 }
 
 void StageBoardStep::OnShowBtn() {

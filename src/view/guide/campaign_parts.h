@@ -9,6 +9,9 @@ inline constexpr int32_t CITY_1 = 0x101;
 inline constexpr int32_t STAGE_1_1 = 0x10101;
 inline constexpr int32_t STAGE_1_2 = 0x10102;
 
+// A re-route: from the main menu, the campaign at the first stage, with the main menu as the way back.
+void FromHomeToFirstCity(GuideStep& step, std::string_view screen);
+
 // As the stage board's challenge button does, for that stage whatever the board shows.
 void ChallengeStage(int32_t stageTag);
 
@@ -19,6 +22,7 @@ public:
     using GuideStep::GuideStep;
 
     void Start() override;
+    void Trigger() override;
 
 protected:
     void OnShowBtn() override;

@@ -1,5 +1,7 @@
 #include "view/guide/guide_step.h"
 
+#include "base/script_error.h"
+
 namespace view::guide {
 
 void GuideStep::Start() {
@@ -68,7 +70,13 @@ void GuideStep::ShowOverlay() {
     Offer("OnShowBtn", [this] { OnShowBtn(); });
     Offer("Repeat", [this] { Play("Untitled Timeline"); });
     Offer("OnRePlay", [this] { Play("Untitled Timeline"); });
-    const NodePtr root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
+    // A pack without the step's layout loses the step, and never gains a mask.
+    NodePtr root;
+    try {
+        root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
+    } catch (const base::ScriptError& error) {
+        return base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+    }
     const auto layer = Member<Layer>("m_layerTouch");
     NodePtr target = layer;
     if (m_row.m_overlay != OVERLAY::NOTICE) {

@@ -52,12 +52,7 @@ void AddLevelUpSteps(StepTable& steps) {
     steps.Add({.m_name = "3_1",
                .m_screen = "VChapter",
                .m_atOnce = false,
-               .m_reroute =
-                   [](GuideStep&, std::string_view screen) {
-                       if (screen != "VMainMenu") return;
-                       AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-                       AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
-                   },
+               .m_reroute = FromHomeToFirstCity,
                .m_layer = LAYER::VIEW,
                .m_alpha = 80,
                .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },

@@ -24,10 +24,7 @@ private:
         const auto& chapters = FindModel<model::ChapterManager>();
         if (chapters.GetStageByCityKey(CITY_1) < 1) return;
         const std::string_view screen = ArrivingScreen();
-        if (screen == "VMainMenu") {
-            AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-            return AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
-        }
+        if (screen == "VMainMenu") return FromHomeToFirstCity(*this, screen);
         const auto* campaign = CurScreen<chapter::VChapter>();
         if (screen != "VChapter" || !campaign) return;
         const int32_t shown = campaign->nCityKey;

@@ -36,19 +36,13 @@ void AddStarRewardSteps(StepTable& steps) {
     steps.Add({.m_name = "5_1",
                .m_screen = "VChapter",
                .m_atOnce = false,
-               .m_reroute =
-                   [](GuideStep&, std::string_view screen) {
-                       if (screen != "VMainMenu") return;
-                       AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-                       AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
-                   },
+               .m_reroute = FromHomeToFirstCity,
                .m_alpha = 80,
-               .m_tap =
-                   [](GuideStep&) {
-                       SendMsg(message::MsgDoGetStarReward{.m_nCityKey = CITY_1});
-                       Complete(5);
-                       GuideStep::StartStep("5_2");
-                   }});
+               .m_tap = [](GuideStep&) {
+                   SendMsg(message::MsgDoGetStarReward{.m_nCityKey = CITY_1});
+                   Complete(5);
+                   GuideStep::StartStep("5_2");
+               }});
     steps.Add<NextCityStep>({.m_name = "5_2", .m_alpha = 80, .m_tap = [](GuideStep&) {
                                  ClosePopup(chapter::VChapterBox::NAME);
                                  chapter::VChapterSelect::Open(rules::CITY_TYPE::NORMAL, 2, 2);

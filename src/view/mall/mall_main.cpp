@@ -38,10 +38,13 @@ NodePtr VMallMain::create() {
     On("OnClickTab", [this](int tag) { OnClickTab(tag); });
     LoadSheet("view/mall/mall_1.plist");
     NodePtr root = LoadLayout("ccb/mall/mallmain.ccbi");
-    for (Node* hint : {&*m_leftArrow, &*m_leftArrow2, &*m_leftArrow3}) hint->SetVisible(false);
     m_tabs.Gate([](int tag) { return tag != EXPEDITION; });
 
-    for (int tag = 1; tag <= kTabs; ++tag) CreateContainer(tag);
+    // A shelf at its start has nothing to its left, and one no wider than its view nothing to its right either.
+    for (int tag = 1; tag <= kTabs; ++tag) {
+        CreateContainer(tag);
+        ShowHints(tag);
+    }
     OnClickTab(m_curTag);
 
     m_layerCharacter->HandleTouches({
@@ -89,7 +92,20 @@ void VMallMain::CreateContainer(int tag) {
 }
 
 void VMallMain::UpdateInfo(int tag) {
-    if (NewTableView* shelf = Shelf(tag)) shelf->Reload();
+    NewTableView* shelf = Shelf(tag);
+    if (!shelf) return;
+    // The chosen goods stays chosen over a redraw of its shelf, by the road of the last purchase attempt: a
+    // purchase's count push and its reply each redraw the shelf in one frame, and the second would otherwise undo
+    // the choice that the bought goods made on the first.
+    MallManager& mall = Mall();
+    const std::shared_ptr<VMallGoods> chosen = m_cell.lock();
+    const int32_t chosenId = chosen && chosen->m_goodsTmp.mallId == tag ? chosen->m_goodsTmp.goodsId : 0;
+    const bool keeps = chosenId != 0 && mall.m_goodId == -1;
+    if (keeps) mall.m_goodId = chosenId;
+    shelf->Reload();
+    if (keeps && mall.m_goodId == chosenId) mall.m_goodId = -1;
+    // A goods that has left the shelf, as a once-only one does when it is bought, is chosen no more.
+    if (chosenId != 0 && m_cell.lock() == chosen && chosen->m_goodsTmp.goodsId != chosenId) EndChoice();
 }
 
 void VMallMain::OnShelfScrolled(int tag) {
@@ -102,24 +118,28 @@ void VMallMain::OnShelfScrolled(int tag) {
     const double share = highest == lowest ? 1 : (offset - lowest) / (highest - lowest);
     knob.SetPosition({std::clamp(share * (kKnobStart - kKnobEnd) + kKnobEnd, kKnobStart, kKnobEnd), knob.Position().y});
 
-    if (tag == m_curTag) {
-        const std::array<std::pair<Node*, Node*>, kTabs> hints{
-            {{&*m_leftArrow, &*m_rightArrow}, {&*m_leftArrow2, &*m_rightArrow2}, {&*m_leftArrow3, &*m_rightArrow3}}};
-        if (const auto* pair = base::At(hints, m_curTag)) {
-            pair->first->SetVisible(offset <= highest - kHintMargin);
-            pair->second->SetVisible(offset >= lowest + kHintMargin);
-        }
-    }
+    if (tag == m_curTag) ShowHints(tag);
 
-    if (m_cell.lock()) {
-        Unchoose();
-        m_talk->SetStroke(kBlack, 0);
-        m_talk->SetFill(kBlack);
-    }
+    EndChoice();
+}
+
+void VMallMain::EndChoice() {
+    Unchoose();
     m_shared->isScroll = false;
     m_des->SetText("");
     SetTalk(m_words, std::nullopt, kTalkLow);
     m_dialog->SetContentSize(kDialog);
+}
+
+void VMallMain::ShowHints(int tag) {
+    const NewTableView& shelf = *Shelf(tag);
+    const double offset = shelf.Offset().x;
+    const std::array<std::pair<Node*, Node*>, kTabs> hints{
+        {{&*m_leftArrow, &*m_rightArrow}, {&*m_leftArrow2, &*m_rightArrow2}, {&*m_leftArrow3, &*m_rightArrow3}}};
+    if (const auto* pair = base::At(hints, tag)) {
+        pair->first->SetVisible(offset <= shelf.MaxOffset().x - kHintMargin);
+        pair->second->SetVisible(offset >= shelf.MinOffset().x + kHintMargin);
+    }
 }
 
 void VMallMain::Unchoose() {

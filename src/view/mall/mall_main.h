@@ -32,7 +32,11 @@ public:
 private:
     void CreateContainer(int tag);
     void OnShelfScrolled(int tag);
+    // The scroll hints of a tab: either shows while the shelf reaches further that way.
+    void ShowHints(int tag);
     void Switching();
+    // No goods is chosen, and the merchant's greeting shows again.
+    void EndChoice();
     void Unchoose();
     void ShowBalances();
     void SetTalk(const std::string& text, std::optional<Color> stroke, double y);

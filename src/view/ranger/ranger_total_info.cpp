@@ -22,7 +22,10 @@ void VRangerTotalInfo::Open(const rules::RangerPtr& shown) {
     if (!rules::IsPlaceholder(shown)) CurScene().AddChild(std::make_shared<VRangerTotalInfo>(*shown), Z_ORDER);
 }
 
-VRangerTotalInfo::VRangerTotalInfo(const rules::Ranger& shown, const std::string& layout) : Popup(PRIORITY) {
+VRangerTotalInfo::VRangerTotalInfo(const rules::Ranger& shown, const std::string& layout,
+                                   const std::function<void()>& bind)
+    : Popup(PRIORITY) {
+    if (bind) bind();
     AddLayout(layout);
     UpdateInfo(shown);
 }

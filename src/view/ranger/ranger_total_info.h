@@ -15,8 +15,9 @@ public:
 
     // Does nothing for no ranger or a placeholder.
     static void Open(const rules::RangerPtr& shown);
-    explicit VRangerTotalInfo(const rules::Ranger& shown,
-                              const std::string& layout = "ccb/ranger/rangertotalinfo.ccbi");
+    // `bind` binds the derived popup's own callbacks, which its layout needs before it loads.
+    explicit VRangerTotalInfo(const rules::Ranger& shown, const std::string& layout = "ccb/ranger/rangertotalinfo.ccbi",
+                              const std::function<void()>& bind = {});
 
 private:
     void UpdateInfo(const rules::Ranger& shown);

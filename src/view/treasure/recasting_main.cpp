@@ -135,10 +135,11 @@ void VRecastingMain::OnRecasting() {
     const message::MsgDoTreasureRebuild request{.m_nTreasureID = m_treasure->m_nID, .m_nSlot = m_nTag};
     if (m_free > 0) return SendMsg(request);
     const rules::TreasureTmpl& tmpl = m_treasure->Tmpl();
-    AskToSpend({.m_text = "重铸" + tmpl.m_sName,
-                .m_onConfirm = [request] { SendMsg(request); },
-                .m_amount = Treasures().GetRebuildCost(m_treasure.get()),
-                .m_quality = tmpl.m_nQuality});
+    // Asked whatever the player's gold: a short purse is the server's to refuse.
+    VGoldconfirm({.m_text = "重铸" + tmpl.m_sName,
+                  .m_onConfirm = [request] { SendMsg(request); },
+                  .m_amount = Treasures().GetRebuildCost(m_treasure.get()),
+                  .m_quality = tmpl.m_nQuality});
 }
 
 }  // namespace view::treasure

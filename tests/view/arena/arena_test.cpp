@@ -10,6 +10,7 @@
 #include "view/arena/arena_lists.h"
 #include "view/arena/arena_main.h"
 #include "view/arena/handle_node.h"
+#include "view/smithy/detail_info.h"
 
 namespace {
 
@@ -224,6 +225,12 @@ TEST_F(ArenaScreen, ARewardInProgressShowsItsMarkAndNoClaim) {
     Step(2);
     Expect("(10/10)");
     EXPECT_TRUE(Named("m_receive").IsVisible());
+
+    // The item of a reached tier, no longer masked, still shows its detail.
+    EXPECT_FALSE(Named("m_itemcolor").IsVisible());
+    Tap(Named("m_itemimg").Parent()->ToWorld(Named("m_itemimg").Position()));
+    Step(5);
+    EXPECT_TRUE(FindPopup(smithy::VSmithyDetailInfo::NAME));
 }
 
 TEST_F(ArenaScreen, ASecondRankListReplacesTheFirstAndEndsAtItsFirstGap) {

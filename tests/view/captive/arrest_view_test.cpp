@@ -1,6 +1,8 @@
 #include "view/captive/arrest_view.h"
 
 #include "harness/at_home.h"
+#include "model/ranger/ranger_manager.h"
+#include "view/captive/captive_linfo.h"
 
 namespace {
 
@@ -43,6 +45,22 @@ TEST_F(ArrestView, GoingToAClosedStageOnlyToasts) {
     Build();
     Run("tap m_btnCheck\nstep 5\nexpect 关卡尚未开启!");
     EXPECT_EQ(Views().GetReturnView(), nullptr);
+}
+
+TEST_F(ArrestView, TheCardAndItsDetailButtonShowTheCaptivesRanger) {
+    Receive(MsgAckCaptive{.m_tCaptives = {{118, 1, 0, 0}}});
+    Build();
+    const std::string name = FindModel<RangerManager>().GetRangerTmpl(118)->m_sName;
+    for (const char* control : {"m_btnDetail", "m_btnCard"}) {
+        SCOPED_TRACE(control);
+        Tap(control);
+        Step(10);
+        const auto card = FindPopup<VCaptiveLinfo>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->Member<Label>("m_labelName")->Text(), name) << "the held captive comes first";
+        card->Close();
+        Step(2);
+    }
 }
 
 }  // namespace

@@ -35,10 +35,8 @@ TEST(CampaignScreen, KeepsItsFramesWhenItReplacesItself) {
 
 TEST(CampaignScreen, MenuLeavesWithTheOpeningParametersEvenAfterASwitchOfCity) {
     test::OnCampaign game;
-    const std::pair<const char*, NOTIFY_TAG> cases[] = {{"m_btnMall", MALL_MALL_OPEN},
-                                                        {"m_btnLineup", LINEUP_MAINVIEW_OPEN},
-                                                        {"m_btnRanger", RANGER_LISTVIEW_OPEN},
-                                                        {"m_btnSmithy", SMITHY_MAIN_OPEN}};
+    const std::pair<const char*, NOTIFY_TAG> cases[] = {
+        {"m_btnMall", MALL_MALL_OPEN}, {"m_btnLineup", LINEUP_MAINVIEW_OPEN}, {"m_btnRanger", RANGER_LISTVIEW_OPEN}};
     for (const auto& [button, openType] : cases) {
         const auto& openings = game.Record(openType);
         game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10201, false});
@@ -50,6 +48,12 @@ TEST(CampaignScreen, MenuLeavesWithTheOpeningParametersEvenAfterASwitchOfCity) {
         Views().OpenReturnView();
         EXPECT_EQ(game.Campaign().nCityKey, 0x102);
     }
+}
+
+TEST(CampaignScreen, TheSmithyGoesBackToTheMainMenu) {
+    test::OnCampaign game;
+    game.Run("tap OnExpansion\nwait OnCollapse\ntap m_btnSmithy\nwait VSmithyMain\ntap m_btnBarReturn\nwait VMainMenu");
+    EXPECT_EQ(Views().GetReturnView(), nullptr);
 }
 
 TEST(CampaignScreen, LockedSystemsOnlyToast) {

@@ -1,8 +1,11 @@
 #include "view/expedition/expedition_lineup.h"
 
 #include "harness/at_home.h"
+#include "model/arena/arena_manager.h"
 #include "model/expedition/expedition_manager.h"
+#include "view/expedition/simple_info.h"
 #include "view/lineup/lineup_main.h"
+#include "view/lineup/pos_node.h"
 
 namespace {
 
@@ -53,6 +56,68 @@ TEST_F(TwoLineups, TheExpeditionLineupIsEditedHereAndSentWholeOnLeaving) {
     Step(5);
     ASSERT_EQ(Sent<MsgDoExpeditionLineup>().size(), 1u);
     EXPECT_EQ(Sent<MsgDoExpeditionLineup>()[0].m_tLineup, (std::vector<std::pair<int32_t, int64_t>>{{4, first}}));
+}
+
+// Three rangers stand in the expedition's lineup: one whole that has not fought, one at half, one fallen.
+TEST_F(TwoLineups, EachPositionShowsTheHitPointsLeftAndTheFallenAreMarked) {
+    auto& expedition = FindModel<ExpeditionManager>();
+    std::vector<rules::RangerPtr> rangers;
+    for (const auto& [id, record] : expedition.m_tRangerMap) {
+        if (rangers.size() < 3) rangers.push_back(FindModel<RangerManager>().GetRanger(id));
+    }
+    ASSERT_EQ(rangers.size(), 3u);
+    const auto full = [&](size_t i) { return rangers[i]->m_finalAttr[rules::FightAttr::MaxHP]; };
+    Receive(MsgAckExpeditionRanger{.rangers = {{rangers[0]->m_nID, 1, full(0) / 4, 0},
+                                               {rangers[1]->m_nID, 2, full(1) / 2, 1},
+                                               {rangers[2]->m_nID, 3, 0, 1}}});
+    Step(2);
+    Open(NOTIFY_TAG::EXPEDITION_LINEUP);
+    WaitFor("VLineupMain");
+    Step(60);
+
+    const auto slot = [](int32_t pos) -> lineup::VPosNode& {
+        return dynamic_cast<lineup::VPosNode&>(*Named("m_nodePos").Child(pos).Children().at(0));
+    };
+    const auto bar = [&](int32_t pos) { return slot(pos).Member<Node>("m_bloodspr")->ChildByTag<ProgressBar>(1); };
+    const auto fallen = [&](int32_t pos) { return slot(pos).Member<Node>("m_status")->IsVisible(); };
+    const auto darkened = [&](int32_t pos) { return slot(pos).Member<Node>("m_colorlayer")->IsVisible(); };
+
+    EXPECT_DOUBLE_EQ(bar(1)->Percent(), 100) << "not yet in the run's lineup";
+    EXPECT_NEAR(bar(2)->Percent(), 50, 0.5);
+    EXPECT_TRUE(slot(2).Member<Node>("m_bloodspr")->IsVisible());
+    EXPECT_FALSE(fallen(1) || fallen(2) || darkened(1) || darkened(2));
+    EXPECT_TRUE(fallen(3));
+    EXPECT_TRUE(darkened(3));
+    EXPECT_FALSE(slot(3).Member<Node>("m_bloodspr")->IsVisible());
+    EXPECT_FALSE(fallen(4)) << "an empty position";
+}
+
+TEST_F(TwoLineups, TheSimplePopupKeepsTheArenaLineupWhileItsChallengeCoolsDown) {
+    const rules::RangerPtr ranger =
+        FindModel<RangerManager>().GetRanger(FindModel<ExpeditionManager>().m_tRangerMap.begin()->first);
+    auto& arena = FindModel<ArenaManager>();
+    ASSERT_TRUE(arena.m_challengeInfo);
+    ChallengeInfo cooling = *arena.m_challengeInfo;
+    cooling.challengestat = CHALLENGE_TYPE::COLDING;
+    Receive(MsgAckInfoChallenge{.challengeInfo = cooling});
+    Step(2);
+
+    expedition::VSimpleInfo::Open(ranger, 1, rules::LINEUP_TYPE::ARENA);
+    Step(5);
+    Tap("m_btnRest");
+    Step(5);
+    Expect("正在挑战中，不能改变阵容");
+    ASSERT_TRUE(FindPopup<expedition::VSimpleInfo>());
+    Tap("m_btnChange");
+    Step(5);
+    EXPECT_TRUE(FindPopup<expedition::VSimpleInfo>()) << "changing does nothing";
+
+    FindPopup<expedition::VSimpleInfo>()->Close();
+    expedition::VSimpleInfo::Open(ranger, 1);
+    Step(5);
+    Tap("m_btnRest");
+    Step(5);
+    EXPECT_FALSE(FindPopup<expedition::VSimpleInfo>());
 }
 
 }  // namespace

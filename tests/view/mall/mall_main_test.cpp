@@ -33,6 +33,8 @@ TEST_F(MallScreen, EachTabShowsItsOwnShelfAndBalance) {
     EXPECT_FALSE(Shows("m_currencyicon"));
     EXPECT_FALSE(Shows("m_currencyicon3"));
     EXPECT_FALSE(Part("m_menuTab", 3).IsVisible());
+    EXPECT_FALSE(Shows("m_leftArrow"));
+    EXPECT_TRUE(Shows("m_rightArrow"));  // more goods than the view holds
 
     OpenTab(2);
     EXPECT_TRUE(Part("m_ChildNode", 2).IsVisible());
@@ -44,6 +46,7 @@ TEST_F(MallScreen, EachTabShowsItsOwnShelfAndBalance) {
     EXPECT_TRUE(Part("m_bgnode", 3).IsVisible());
     EXPECT_TRUE(Shows("m_currencyicon"));
     EXPECT_TRUE(Shows("arrow3"));
+    EXPECT_FALSE(Shows("m_rightArrow3"));  // two goods: nothing further to the right
     EXPECT_EQ(TextOf("m_currency"), "450");
 }
 
@@ -96,6 +99,32 @@ TEST_F(MallScreen, AMarketGoodsIsSentAtOnceAndTheBoughtGoodsIsChosenAgain) {
     ASSERT_FALSE(Screen().m_cell.expired());
     EXPECT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsId, 202);
     EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
+}
+
+TEST_F(MallScreen, AfterALivePurchaseTheBoughtGoodsStaysChosenWithItsBuyButton) {
+    OpenTab(1);
+    Run("tap 379 298\nstep 5");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    const int32_t bought = Screen().m_cell.lock()->m_goodsTmp.goodsId;
+    // The count push and the reply each redraw the shelf, in one frame.
+    Run("tap OnBuy\nstep 5\ntap OnConfirm\nstep 30");
+    Expect("x2");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    EXPECT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsId, bought);
+    EXPECT_TRUE(Screen().m_cell.lock()->Member("m_light")->IsVisible());
+    EXPECT_TRUE(Screen().m_cell.lock()->Member("m_buy")->IsVisible());
+    EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
+}
+
+TEST_F(MallScreen, ABoughtOnceOnlyGoodsLeavesTheShelfAndTheChoice) {
+    OpenTab(1);
+    Run("tap 178 298\nstep 5");
+    ASSERT_FALSE(Screen().m_cell.expired());
+    ASSERT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsType, rules::MallGoods_Type::ONLYONE);
+    Run("tap OnBuy\nstep 5\ntap OnConfirm\nstep 30");
+    EXPECT_TRUE(Screen().m_cell.expired());
+    EXPECT_EQ(TextOf("m_talk"), Screen().m_words);
+    EXPECT_EQ(TextOf("m_des"), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "view/treasure/recasting_main.h"
 
 #include "harness/item_pushes.h"
+#include "message/currency.h"
 #include "message/playerparam.h"
 #include "message/treasure.h"
 #include "model/core/sync_timer.h"
@@ -68,6 +69,16 @@ TEST_F(RecastingTest, ThreeFreeRecastsADayThenGoldAfterAQuestion) {
     m_game.Step(3);
     m_game.Expect("重铸传国玉玺");
     EXPECT_EQ(RecastSlots(), (std::vector<int32_t>{1, 2, 3}));
+
+    // The question is asked also without the gold, and the server refuses.
+    m_game.Tap("OnCancel");
+    m_game.Receive(message::MsgAckCurrencyPushInfo{.m_tCurrency = {{rules::CURRENCY_TYPE::GOLD, 10}}});
+    m_game.Step();
+    m_game.Tap("OnRecasting");
+    m_game.Step(3);
+    m_game.Tap("OnConfirm");
+    m_game.Step(3);
+    EXPECT_EQ(RecastSlots(), (std::vector<int32_t>{1, 2, 3, 3}));
 }
 
 TEST_F(RecastingTest, TheCountdownFollowsTheServersTimeAndAVanishedTreasureIsLeftAlone) {

@@ -38,6 +38,8 @@ Targets FindTargets() {
     Engine& engine = Engine::Current();
     engine.Scene().Visit([&](Node& node) {
         if (!node.IsShown()) return;
+        // The highlight of a guide, which its mask lets a tap through to.
+        if (node.Name() == "m_sprTouch" && platform::IsWithinReach(engine, node)) return targets.taps.push_back(&node);
         if (const auto* item = dynamic_cast<const platform::MenuItem*>(&node)) {
             if (item->IsEnabled() && platform::IsWithinReach(engine, node)) targets.taps.push_back(&node);
         } else if (dynamic_cast<const platform::EditBox*>(&node)) {
