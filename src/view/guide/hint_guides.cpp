@@ -74,6 +74,19 @@ private:
     static bool IsDue() { return Views().m_curTag == "VChapter" && PlayerLevel() >= HINT_LEVEL; }
 };
 
+// A building of the town that opens at a level: pointed at on the next main menu from then, its tap is the guide.
+void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::function<void()> open) {
+    steps.Add<ShownWhileStep>({.m_name = fmt::format("{}_1", guideId),
+                               .m_screen = "VMainMenu",
+                               .m_atOnce = false,
+                               .m_tap =
+                                   [guideId, open = std::move(open)](GuideStep&) {
+                                       open();
+                                       Complete(guideId);
+                                   }},
+                              [level] { return PlayerLevel() >= level; });
+}
+
 }  // namespace
 
 void AddHintSteps(StepTable& steps) {
@@ -101,24 +114,8 @@ void AddHintSteps(StepTable& steps) {
                    ShowFirstEliteStage();
                }});
 
-    steps.Add<ShownWhileStep>({.m_name = "104_1",
-                               .m_screen = "VMainMenu",
-                               .m_atOnce = false,
-                               .m_tap =
-                                   [](GuideStep&) {
-                                       OpenFirstActivityCity();
-                                       Complete(104);
-                                   }},
-                              [] { return PlayerLevel() >= ACTIVITY_CITY_LEVEL; });
-    steps.Add<ShownWhileStep>({.m_name = "105_1",
-                               .m_screen = "VMainMenu",
-                               .m_atOnce = false,
-                               .m_tap =
-                                   [](GuideStep&) {
-                                       OpenActivityPoints();
-                                       Complete(105);
-                                   }},
-                              [] { return PlayerLevel() >= ACTIVITY_POINTS_LEVEL; });
+    AddBuildingHint(steps, 104, ACTIVITY_CITY_LEVEL, [] { OpenFirstActivityCity(); });
+    AddBuildingHint(steps, 105, ACTIVITY_POINTS_LEVEL, OpenActivityPoints);
 
     steps.Add({.m_name = "106_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) { ArmDownloadLink(); }});
     steps.Add({.m_name = "107_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) {
