@@ -11,7 +11,14 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CX
 add_link_options(-pthread)
 
 option(TRIPOD_SANITIZE "Build with ASan and UBSan" OFF)
-if(TRIPOD_SANITIZE)
+option(TRIPOD_FUZZ "Build the fuzz targets with clang's libFuzzer, under ASan and UBSan" OFF)
+if(TRIPOD_FUZZ)
+  # Without -fno-sanitize=function clang 14 cannot assemble the battle's coroutines once coverage is on. The warnings
+  # that only clang gives are left to it to show: g++ holds the tree to its own in the other builds.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
+                      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS -Wno-error)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TRIPOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
@@ -24,6 +31,10 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+  # Else clang stamps each precompiled header with its time, and ccache can never reuse what was built on one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 find_program(MOLD mold)

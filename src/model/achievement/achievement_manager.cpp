@@ -26,8 +26,8 @@ void AchievementManager::OnAchievementList(const message::MsgAckViewAchievemen& 
         static_cast<rules::AchieveState&>(*record) = state;
         m_tAchieveInfo[state.m_nId] = std::move(record);
     }
-    // The node of a pending claim; its reward is on its way.
-    m_tAchieveInfo.erase(nodeId);
+    // The node of a pending claim; its reward is on its way. Without one, nothing goes.
+    if (nodeId != 0) m_tAchieveInfo.erase(nodeId);
 
     canReceive = 0;
     AchieveList achievements;

@@ -30,12 +30,16 @@ public:
         m_tHandlers[type] = [handler = std::move(handler)](base::NetData payload) {
             handler(message::Decode<Message>(std::move(payload)));
         };
+        m_tDecoders[type] = [](base::NetData payload) { (void)message::Decode<Message>(std::move(payload)); };
         Subscribe(type);
     }
 
     void OnReceiveMsg(base::NetData payload);
 
     std::vector<message::MSG_TAG> HandledTypes() const;
+    // Reads the payload as the class of that handled type would, and drops it unhandled; throws base::ShortMessage
+    // where the handler would not be called. For looking at what the wire can make of a payload.
+    void DecodeOnly(message::MSG_TAG type, base::NetData payload) const { m_tDecoders.at(type)(std::move(payload)); }
     // Sends through `transport` from now on, and returns the way used so far.
     Transport Divert(Transport transport) { return std::exchange(m_transport, std::move(transport)); }
 
@@ -45,6 +49,7 @@ private:
     platform::MessageManager& m_network;
     Transport m_transport;
     std::map<message::MSG_TAG, std::function<void(base::NetData)>> m_tHandlers;
+    std::map<message::MSG_TAG, std::function<void(base::NetData)>> m_tDecoders;
     std::optional<message::MSG_TAG> m_nTypeWaiting;
     bool m_bIsWaiting = false;
 };

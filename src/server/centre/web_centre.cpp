@@ -14,6 +14,16 @@ namespace server {
 using httplib::Request;
 using nlohmann::json;
 
+json LoadServers(const StandInOptions& options) {
+    const base::Endpoint game = options.m_gameServer.value_or(base::Endpoint{LOOPBACK, options.m_gamePort});
+    const base::XmlNode root = base::LoadXml(options.m_content / "server/servers.xml");
+    json servers = json::array();
+    for (const base::XmlNode& row : root.Children("server")) {
+        servers.push_back({row.RequireInt("id"), row.RequireText("name"), game.m_host, game.m_port, row.Int("state")});
+    }
+    return servers;
+}
+
 namespace {
 
 constexpr int UNDER_MAINTENANCE = 3;
@@ -34,16 +44,6 @@ httplib::Server::Handler Answering(std::function<json(const Request&)> answer) {
             response.status = HTTP_SERVER_ERROR;
         }
     };
-}
-
-json LoadServers(const StandInOptions& options) {
-    const base::Endpoint game = options.m_gameServer.value_or(base::Endpoint{LOOPBACK, options.m_gamePort});
-    const base::XmlNode root = base::LoadXml(options.m_content / "server/servers.xml");
-    json servers = json::array();
-    for (const base::XmlNode& row : root.Children("server")) {
-        servers.push_back({row.RequireInt("id"), row.RequireText("name"), game.m_host, game.m_port, row.Int("state")});
-    }
-    return servers;
 }
 
 void RouteSignIn(httplib::Server& http, Accounts& accounts, const json& servers) {

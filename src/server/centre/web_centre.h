@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <thread>
 
 #include "server/options.h"
@@ -13,6 +14,10 @@ class Server;
 namespace server {
 
 class Accounts;
+
+// The list of "server/servers.xml" as the centre sends it: id, name, address, port and state, every server leading
+// to our game server. A script error when the file cannot be read.
+nlohmann::json LoadServers(const StandInOptions& options);
 
 class WebCentre {
 public:

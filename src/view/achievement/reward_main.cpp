@@ -45,6 +45,11 @@ void VrewardMain::OnClickTab(int tab) {
     m_tabs.Choose(tab);
 }
 
+VtaskNode* VrewardMain::Row(int index) const {
+    const auto list = m_nodeLists->ChildByTag<NewTableView>(m_nTag);
+    return list ? dynamic_cast<VtaskNode*>(list->CellAt(index - 1).get()) : nullptr;
+}
+
 void VrewardMain::Refresh() {
     OnCreatePageView(m_nTag);
     for (int tab : {1, 2})

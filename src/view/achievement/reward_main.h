@@ -7,6 +7,8 @@
 
 namespace view::achievement {
 
+class VtaskNode;
+
 class VrewardMain : public VBase {
 public:
     static constexpr std::string_view NAME = "VrewardMain";
@@ -15,6 +17,8 @@ public:
 
     // 1 the achievements; anything else the daily tasks.
     void OnClickTab(int tab);
+    // The row of the shown tab at that place, from 1, while it is in view; for the tutorial's highlight.
+    VtaskNode* Row(int index) const;
 
 private:
     void Refresh();

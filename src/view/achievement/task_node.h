@@ -16,6 +16,9 @@ public:
 
     static constexpr Size SIZE{914, 140};
 
+    // The tutorial lays its highlight over the first achievement's.
+    OUTLET(Node, m_receive);
+
 private:
     void LayOutCondition();
 
@@ -29,7 +32,6 @@ private:
     OUTLET(Label, m_condition);
     OUTLET(Label, m_schedule);
     OUTLET(Node, m_conduct);
-    OUTLET(Node, m_receive);
 };
 
 }  // namespace view::achievement

@@ -32,7 +32,8 @@ TEST_F(Achievements, PushesMergeAndTheListsGoByStateThenId) {
           {1, Type::RECIEVE, 2},
           {2, Type::NORECIEVE, 0},
           {101, Type::FINISH, 1},
-          {999, Type::FINISH, 1}});
+          {999, Type::FINISH, 1},
+          {0, Type::FINISH, 1}});
     Push({{2, Type::RECIEVE, 3}, {6, Type::GET, 15}});
     Step();
     EXPECT_THAT(Ids(m_achievements.m_tAchieveList), testing::ElementsAre(3, 7, 1, 2));
@@ -40,6 +41,7 @@ TEST_F(Achievements, PushesMergeAndTheListsGoByStateThenId) {
     // The daily task counts too; the node without a template is kept but neither listed nor counted.
     EXPECT_EQ(m_achievements.canReceive, 3);
     EXPECT_TRUE(m_achievements.m_tAchieveInfo.contains(999));
+    EXPECT_TRUE(m_achievements.m_tAchieveInfo.contains(0));  // no claim is pending, so nothing is taken
     EXPECT_EQ(announced.size(), 2U);
 
     Push({{7, Type::GET, 40}});

@@ -1,6 +1,8 @@
 #include "view/achievement/reward_main.h"
 #include "harness/at_home.h"
 #include "message/achievement.h"
+#include "platform/engine.h"
+#include "platform/input/reach.h"
 #include "view/achievement/task_node.h"
 
 namespace view::achievement {
@@ -48,6 +50,18 @@ TEST_F(Rewards, ARowLooksAsItsStateWhateverItShowedBefore) {
     EXPECT_TRUE(row.FindMember("m_bg2")->IsVisible());
     row.Update(records.at(2));
     EXPECT_TRUE(row.FindMember("m_conduct")->IsVisible());
+}
+
+// What the tutorial's claim of the first achievement finds: that row's receive button, within a touch's reach.
+TEST_F(Rewards, TheFirstAchievementsReceiveButtonIsWithinReach) {
+    VrewardMain& screen = base::Require(CurScreen<VrewardMain>(), "the rewards screen");
+    const VtaskNode* first = screen.Row(1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(platform::IsWithinReach(platform::Engine::Current(), *first->m_receive));
+    EXPECT_EQ(screen.Row(9), nullptr);
+    Tap(first->m_receive->WorldBox().Centre());
+    Step();
+    EXPECT_EQ(Sent<MsgDoReceive>().at(0).m_nId, FindModel<AchievementManager>().m_tAchieveList.at(0)->m_nId);
 }
 
 TEST_F(Rewards, TheDailyTasksAreTheSecondTab) {

@@ -80,7 +80,8 @@ TEST_F(OlderPanels, TheChallengePanelShowsItsOpponentsOnlyDuringARunAndItsCooldo
     ChallengeInfo info = *arena.m_challengeInfo;
     info.nextstarttime = GetServerTime() + 3725;
     Receive(MsgAckInfoChallenge{.challengeInfo = info});
-    const EnemyInfo rival{.pos = 1, .id = 20002, .name = "曹仁", .headid = 3, .fightpower = 9000, .rank = 3, .level = 30};
+    const EnemyInfo rival{
+        .pos = 1, .id = 20002, .name = "曹仁", .headid = 3, .fightpower = 9000, .rank = 3, .level = 30};
     Receive(MsgAckInfoEnemy{.enemyInfoMap = {{1, rival}, {2, {.pos = 2, .id = 0}}}});
     Step(2);
     ASSERT_TRUE(arena.GetEnemy(1));
