@@ -25,5 +25,10 @@ void AddAchievementSteps(StepTable& steps);
 void AddWeaponSteps(StepTable& steps);
 
 // Strengthening, the arena, the academy's awakening, and the hints.
+void AddStrengthenSteps(StepTable& steps);
+void AddArenaSteps(StepTable& steps);
+void AddAcademySteps(StepTable& steps);
+void AddThirdCityStorySteps(StepTable& steps);
+void AddHintSteps(StepTable& steps);
 
 }  // namespace view::guide

@@ -22,6 +22,11 @@ void RegisterSteps(model::GuideManager& guide) {
     AddWeaponSteps(steps);
 
     // Strengthening, the arena, the academy's awakening, and the hints.
+    AddStrengthenSteps(steps);
+    AddArenaSteps(steps);
+    AddAcademySteps(steps);
+    AddThirdCityStorySteps(steps);
+    AddHintSteps(steps);
 }
 
 int64_t FirstRangerId() {

@@ -1,0 +1,25 @@
+// Chain 14: from the town's arena building into the arena (guide 14 is complete), and a word there.
+#include "view/guide/arena_guide.h"
+
+#include "message/arena.h"
+#include "view/core/view.h"
+#include "view/guide/chains.h"
+
+namespace view::guide {
+
+void AddArenaSteps(StepTable& steps) {
+    steps.Add({.m_name = "14_1", .m_screen = "VMainMenu", .m_tap = [](GuideStep&) {
+                   EnterArena();
+                   GuideStep::StartStep("14_2");
+                   Complete(14);
+               }});
+    steps.Add({.m_name = "14_2", .m_screen = "VArenaMain", .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
+}
+
+void EnterArena() {
+    SendMsg(message::MsgDoInfoEnemy{});
+    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    AddNotification(NOTIFY_TAG::ARENA_MAINVIEW_OPEN);
+}
+
+}  // namespace view::guide

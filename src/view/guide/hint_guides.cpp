@@ -1,0 +1,174 @@
+// The hint guides 102 to 107: pointers at the mail and the rewards between levels 10 and 20, the way to the first
+// elite stage, the first activity city and the activity points as their buildings open, and the activities' flags.
+#include "view/guide/hint_guides.h"
+
+#include "model/achievement/achievement_manager.h"
+#include "model/activity/activity_manager.h"
+#include "model/activity/sign_manager.h"
+#include "model/chapter/chapter_manager.h"
+#include "model/mail/mail_manager.h"
+#include "model/player/player_manager.h"
+#include "view/chapter/chapter_view.h"
+#include "view/core/view.h"
+#include "view/guide/chains.h"
+#include "view/guide/shown_while.h"
+
+namespace view::guide {
+namespace {
+
+constexpr int32_t HINT_LEVEL = 10;
+constexpr int32_t LAST_HINT_LEVEL = 20;
+constexpr int32_t ACTIVITY_CITY_LEVEL = 15;
+constexpr int32_t ACTIVITY_POINTS_LEVEL = 20;
+
+// Two pointers on the main menu, without a mask: the overlay goes with the menu. Past the last level it is complete.
+class WaitingThingsStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+    void Start() override {
+        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
+            const int32_t level = PlayerLevel();
+            if (level > LAST_HINT_LEVEL) {
+                StopHearingAll();
+                return Complete(102);
+            }
+            if (ArrivingScreen() == "VMainMenu" && level >= HINT_LEVEL) Trigger();
+        });
+    }
+
+    void Trigger() override {
+        RemoveOverlay();
+        Offer("Repeat", [] {});
+        m_overlay = LoadLayout("ccb/guide/102_1.ccbi");
+        for (const auto& [name, shows] :
+             {std::pair{"m_sprPointer1", HasWaitingMail()}, std::pair{"m_sprPointer2", HasWaitingRewards()}}) {
+            Node& pointer = *Member(name);
+            pointer.SetVisible(shows);
+            PointerAction(pointer);
+        }
+        CurLayer().AddChild(m_overlay, OVERLAY_Z);
+    }
+};
+
+// Waits for the campaign screen from the hint's level on, however the screen comes: by an opening or by drawing a city.
+class EliteWayStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+    void Start() override {
+        if (IsDue()) Trigger();
+        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
+            if (ArrivingScreen() != "VChapter" || PlayerLevel() < HINT_LEVEL) return;
+            StopHearing(NOTIFY_TAG::VIEW_GUIDE);
+            Trigger();
+        });
+        Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
+            if (!IsDue()) return;
+            StopHearing(NOTIFY_TAG::VIEW_CHANGE);
+            Trigger();
+        });
+    }
+
+private:
+    static bool IsDue() { return Views().m_curTag == "VChapter" && PlayerLevel() >= HINT_LEVEL; }
+};
+
+// A building of the town that opens at a level: pointed at on the next main menu from then, its tap is the guide.
+void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::function<void()> open) {
+    steps.Add<ShownWhileStep>({.m_name = fmt::format("{}_1", guideId),
+                               .m_screen = "VMainMenu",
+                               .m_atOnce = false,
+                               .m_tap =
+                                   [guideId, open = std::move(open)](GuideStep&) {
+                                       open();
+                                       Complete(guideId);
+                                   }},
+                              [level] { return PlayerLevel() >= level; });
+}
+
+}  // namespace
+
+void AddHintSteps(StepTable& steps) {
+    steps.Add<WaitingThingsStep>({.m_name = "102_1"});
+    steps.Add(
+        {.m_name = "102_2", .m_screen = "VDrawRanger", .m_layer = LAYER::VIEW, .m_alpha = 80, .m_tap = [](GuideStep&) {
+             Complete(102);
+         }});
+
+    steps.Add<EliteWayStep>({.m_name = "103_1",
+                             .m_layer = LAYER::VIEW,
+                             .m_alpha = 80,
+                             .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },
+                             .m_tap =
+                                 [](GuideStep&) {
+                                     OpenCitySelection();
+                                     GuideStep::StartStep("103_2");
+                                 }});
+    steps.Add({.m_name = "103_2", .m_alpha = 80, .m_tap = [](GuideStep&) {
+                   AddNotification(NOTIFY_TAG::VIEW_GUIDECHAPTER);
+                   GuideStep::StartStep("103_3");
+               }});
+    steps.Add({.m_name = "103_3", .m_alpha = 80, .m_tap = [](GuideStep&) {
+                   Complete(103);
+                   ShowFirstEliteStage();
+               }});
+
+    AddBuildingHint(steps, 104, ACTIVITY_CITY_LEVEL, [] { OpenFirstActivityCity(); });
+    AddBuildingHint(steps, 105, ACTIVITY_POINTS_LEVEL, OpenActivityPoints);
+
+    steps.Add({.m_name = "106_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) { ArmDownloadLink(); }});
+    steps.Add({.m_name = "107_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) {
+                   Complete(107);
+                   MarkSignInVisited();
+               }});
+}
+
+int32_t PlayerLevel() {
+    return FindModel<PlayerManager>().Info().m_nLevel;
+}
+
+bool HasWaitingMail() {
+    return FindModel<MailManager>().HasUnclaimedMail();
+}
+
+bool HasWaitingRewards() {
+    return FindModel<AchievementManager>().canReceive != 0;
+}
+
+void UnfoldCampaignMenu() {
+    if (auto* campaign = CurScreen<chapter::VChapter>()) campaign->OnExpansion();
+}
+
+void OpenCitySelection() {
+    if (auto* campaign = CurScreen<chapter::VChapter>()) campaign->OnSelect();
+}
+
+void ShowFirstEliteStage() {
+    DispatchNotification(NOTIFY_TAG::CHAPTER_UPDATE_VCHAPTER, FIRST_ELITE_STAGE, true);
+    DispatchNotification(NOTIFY_TAG::VIEW_GUIDECHAPTERSELECTCLOSE);
+}
+
+bool OpenFirstActivityCity() {
+    const auto cities = FindModel<ChapterManager>().GetOpenCities(rules::CITY_TYPE::ACTIVITY);
+    if (cities.empty()) return false;
+    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP,
+                    rules::MakeStageTag(rules::CITY_TYPE::ACTIVITY, cities.front()->m_nID, 1), true);
+    return true;
+}
+
+void OpenActivityPoints() {
+    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+    AddNotification(NOTIFY_TAG::VIEW_VACTIVITYPOINTSMAIN);
+}
+
+void ArmDownloadLink() {
+    FindModel<ActivityManager>().m_bIsFirst = true;
+}
+
+void MarkSignInVisited() {
+    FindModel<ActivityManager>().Sign().m_bIsFirst = true;
+}
+
+}  // namespace view::guide
