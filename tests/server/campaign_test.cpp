@@ -251,7 +251,12 @@ TEST(DefaultCampaign, ANewPlayerWhoFillsTheLineupWinsFourCities) {
 
 TEST(DefaultCampaign, TheVeteranHasStagesToWinAndOneToLose) {
     Campaigner player(Profile::Veteran);
-    ExpectAPleasantWin(player, 0x10602, true);
+    {
+        // 下邳 is tuned for a new player at about level 22, whom 洛阳 has taught to grow: the veteran walks through it.
+        ASSERT_EQ(player.Challenge(0x10602), 0);
+        EXPECT_EQ(Compute(player, true).wins, SEEDS);
+        player.Report(RESULT_TYPE::WIN);
+    }
     ExpectAPleasantWin(player, 0x26502, true);
 
     ASSERT_EQ(player.Ask(MsgDoSaveLineup{.m_nRangerID = player.Get<Rangers>().IdOfHero(7),

@@ -76,6 +76,12 @@ class Hero:
         add(out, "soulshard", tmplid=100 + self.id, soulid=2000 + self.id, soulamount=self.quality.get("shards"),
             success=self.row.get("cry"), soultype=1)
 
+    def add_training_compose(self, config):
+        """The training model reads its own compose rows, at the top of the file."""
+        add(config, "soulshard", tmplid=100 + self.id, cancompose=1, soulid=2000 + self.id,
+            soulamount=self.quality.get("shards"), generalamount=self.quality.get("essence"),
+            composeamount=self.quality.get("yield"))
+
 
 def add_experience(roster, out):
     curve = {key: float(value) for key, value in roster.find("experience").items()}
@@ -118,6 +124,9 @@ def main(pack):
     add_experience(roster, out)
     for row in roster.findall("hero"):
         Hero(roster, row).add_to(out)
+    add(config, "rangerconst", generalsoulid=roster.get("generalsoul"))
+    for row in roster.findall("hero"):
+        Hero(roster, row).add_training_compose(config)
     add_relations(roster, out, server)
     write(config, pack / "config" / "ranger.xml")
     write(server, pack / "server" / "relations.xml")

@@ -1,5 +1,7 @@
 #include "model/practice/practice_manager.h"
 
+#include <tuple>
+
 #include "harness/game.h"
 #include "model/ranger/ranger_manager.h"
 
@@ -37,8 +39,20 @@ TEST_F(PracticeManagerTest, KeysReadAsTextMatchAsNumbersAndTheLimitBelowALevelHo
     EXPECT_EQ(m_practice.GetNeedPlayerLvl(3), 0);
     EXPECT_EQ(m_practice.GetNeedPlayerLvl(6), 20);
     EXPECT_EQ(m_practice.GetNeedPlayerLvl(11), 35);
-    EXPECT_EQ(m_practice.LevelExp(2, 3), 360);
+    EXPECT_EQ(m_practice.LevelExp(2, 3), 540);  // a training level of 0 needs exp too
     EXPECT_EQ(PracticeManager::PRACTICE_TYPE(3), "防御");
+}
+
+TEST_F(PracticeManagerTest, ComposeRowsAreTheTopLevelOnesOfTheirOwnLayoutInFileOrder) {
+    // One row a hero: the growth model's rows nested in the ranger section are not read again.
+    ASSERT_EQ(m_practice.m_tComposeTmplMapKey.size(), 24U);
+    const PracticeComposeRow& first = m_practice.m_tComposeTmplMapKey.front();
+    EXPECT_EQ(std::tie(first.tmplid, first.cancompose, first.soulid, first.soulamount, first.generalamount,
+                       first.composeamount),
+              std::make_tuple(101, 1, 2001, 20, 4, 10));
+    const PracticeComposeRow& guanYu = m_practice.m_tComposeTmplMap.at(102);
+    EXPECT_EQ(std::tie(guanYu.soulamount, guanYu.generalamount, guanYu.composeamount), std::make_tuple(40, 8, 20));
+    EXPECT_EQ(m_practice.m_nJingpoItemId, 2000);
 }
 
 TEST_F(PracticeManagerTest, EveryTrainingReplyIsAnnouncedAndOnlyASuccessStored) {
