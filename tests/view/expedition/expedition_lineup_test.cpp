@@ -58,6 +58,47 @@ TEST_F(TwoLineups, TheExpeditionLineupIsEditedHereAndSentWholeOnLeaving) {
     EXPECT_EQ(Sent<MsgDoExpeditionLineup>()[0].m_tLineup, (std::vector<std::pair<int32_t, int64_t>>{{4, first}}));
 }
 
+// The expedition's lineup keeps at least one ranger, and another released off its slot leaves it.
+TEST_F(TwoLineups, TheLastExpeditionRangerStaysAndAnotherReleasedOffItsSlotLeaves) {
+    auto& expedition = FindModel<ExpeditionManager>();
+    ASSERT_EQ(expedition.GteLineupList().second, 0);
+    const int32_t pos = 4;
+    expedition.setSaveLineup(expedition.m_tRangerMap.begin()->first, ExpeditionManager::SAVE_TYPE::PUT, pos);
+    Open(NOTIFY_TAG::EXPEDITION_LINEUP);
+    WaitFor("VLineupMain");
+    Step(60);
+    const auto centre = [](int32_t at) {
+        return CurLayer().Find("m_nodePos")->ChildByTag(at)->Find("m_nodeDrop")->WorldBox().Centre();
+    };
+    const auto nameAt = [](int32_t at) {
+        const auto name = CurLayer().Find("m_nodePos")->ChildByTag(at)->Find<Label>("m_labelName");
+        return name->IsShown() ? name->Text() : "";
+    };
+    const std::string only = nameAt(pos);
+    ASSERT_FALSE(only.empty());
+    const auto& updates = Record(NOTIFY_TAG::EXPEDITION_LINEUPUPDATE);
+    const Point outside{640, 100};
+
+    Hold(centre(pos), outside);
+    Step(10);
+    Expect("阵型上不能没有人哦");
+    EXPECT_EQ(nameAt(pos), only);
+    EXPECT_TRUE(updates.empty());
+    EXPECT_EQ(expedition.GteLineupList().second, 1);
+
+    const int32_t other = 1;
+    const int64_t second = std::ranges::find_if(expedition.m_tRangerMap, [](const auto& entry) {
+                               return entry.second.m_nPos <= 0;
+                           })->first;
+    expedition.setSaveLineup(second, ExpeditionManager::SAVE_TYPE::PUT, other);
+    Step(5);
+    ASSERT_FALSE(nameAt(other).empty());
+    Hold(centre(other), outside);
+    Step(10);
+    EXPECT_EQ(nameAt(other), "");
+    EXPECT_EQ(expedition.m_tRangerMap.at(second).m_nPos, 0);
+}
+
 // Three rangers stand in the expedition's lineup: one whole that has not fought, one at half, one fallen.
 TEST_F(TwoLineups, EachPositionShowsTheHitPointsLeftAndTheFallenAreMarked) {
     auto& expedition = FindModel<ExpeditionManager>();

@@ -63,6 +63,28 @@ TEST_F(ExpeditionMap, TheBoardWaitsForATapOnTheCurrentBattleAndFightsThePointItW
     EXPECT_EQ(Sent<MsgDoExpeditionTrig>()[0].m_nPoint, 3);
 }
 
+// The board marks a fallen enemy and darkens it, as it darkens a position without one.
+TEST_F(ExpeditionMap, TheBoardMarksTheFallenAndDarkensEmptyPositions) {
+    const int32_t tmpl = 118;
+    ASSERT_TRUE(FindModel<RangerManager>().GetRangerTmpl(tmpl));
+    const ExpeditionEnemy enemy{
+        .m_sName = "颍川游侠", .m_nLevel = 8, .m_tMonsterMap = {{1, {tmpl, 1, 300}}, {2, {tmpl, 2, 0}}}};
+    Receive(MsgAckExpeditionEnemy{.expeditionId = 10001, .enemy = enemy});
+    AtStep(3);
+    VExpeditionMain& map = OpenMap();
+    TapPoint(3);
+    ASSERT_TRUE(map.m_board->isBol);
+
+    const auto shown = [](int32_t pos, std::string_view member) {
+        const NodePtr holder = Named("m_nodePos").ChildByTag(pos);
+        return dynamic_cast<VRangerNode&>(*holder->Children().at(0)).Member<Node>(member)->IsVisible();
+    };
+    EXPECT_FALSE(shown(1, "m_status") || shown(1, "m_colorlayer"));
+    EXPECT_TRUE(shown(2, "m_status") && shown(2, "m_colorlayer"));
+    EXPECT_FALSE(shown(3, "m_status"));
+    EXPECT_TRUE(shown(3, "m_colorlayer"));
+}
+
 TEST_F(ExpeditionMap, ArrivingAtTheCurrentChestOpensItOnceAndShowsWhatItGave) {
     AtStep(4);
     HoldRequests();
