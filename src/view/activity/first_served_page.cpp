@@ -49,7 +49,7 @@ void VFirstServed::ShowFinalReward() {
             {
                 .count = std::to_string(count),
                 .clickFunc =
-                    [item, count](int32_t) {
+                    [item, count = count](int32_t) {
                         if (item) smithy::VSmithyDetailInfo::Open({.itemtmpl = item, .num = count, .showtype = false});
                     },
                 .priority = SCROLL_PRIORITY,

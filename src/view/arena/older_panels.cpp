@@ -258,7 +258,7 @@ void VArenaOfficer::ShowRank(const OfficerTmpl& officer, Label& name, Node& effe
         const auto icon = icons.Add<VSmallIcon>(VSmallIcon::Options{
             .itemFrame = FindModel<ItemManager>().GetItemIcon(itemId),
             .scale = 1,
-            .clickFunc = [itemNum](int32_t id) { ClickFunc(id, itemNum); },
+            .clickFunc = [itemNum = itemNum](int32_t id) { ClickFunc(id, itemNum); },
             .id = itemId,
         });
         icon->SetTag(i);
