@@ -74,6 +74,8 @@ const std::string kAccount = "wait OnSwitchAccount\ntap OnSwitchAccount\nwait On
 const std::string kSmithy = kMenu + "tap OnBtnBottomClick:7\nwait VSmithyMain\nstep 10\n";
 const std::string kFan = kSmithy + "tap m_handleMenu:1\nwait VSmithyHandle\nstep 10\n";
 const std::string kTreasures = kTown + "open 15361\nwait VTreasureMain\nstep 40\n";
+const std::string kMailbox = kTown + "open 12289\nwait VMailMain\nstep 30\n";
+const std::string kMall = kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\n";
 
 // The strengthen and refine screen on the veteran's piece of that template, raised to that star first.
 std::function<void(drive::HeadlessGame&)> OpenSmithy(int32_t tmplId, int tab, int32_t stars) {
@@ -296,14 +298,12 @@ std::vector<Picture> Pictures() {
         {"treasure-info", Veteran, kTreasures + "tap OnDetail\nstep 20\n"},
         {"treasure-info-backpack", Veteran, kBackpack + "tap OnClickTab:2\nstep 10\ntap OnClick:1\nstep 20\n"},
         {"treasure-select", Veteran, kZhaoYun + "tap m_btnTreasure\nwait VTreasureSelect\nstep 40\n"},
-        {"mail-new", New, kTown + "open 12289\nwait VMailMain\nstep 30\n"},
-        {"mail-claimed", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 30\n"},
-        {"mail-empty", New, kTown + "open 12289\nwait VMailMain\nstep 30\ntap OnReceiveReward\nstep 240\n"},
-        {"mall", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\n"},
-        {"mall-chosen", Veteran, kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\n"},
-        {"mall-bought", Veteran,
-         kMenu + "tap OnBtnBottomClick:3\nwait VMallMain\nstep 60\ntap 379 298\nstep 20\ntap OnBuy\nstep 10\ntap "
-                 "OnConfirm\nstep 20\n"},
+        {"mail-new", New, kMailbox},
+        {"mail-claimed", New, kMailbox + "tap OnReceiveReward\nstep 30\n"},
+        {"mail-empty", New, kMailbox + "tap OnReceiveReward\nstep 240\n"},
+        {"mall", Veteran, kMall},
+        {"mall-chosen", Veteran, kMall + "tap 379 298\nstep 20\n"},
+        {"mall-bought", Veteran, kMall + "tap 379 298\nstep 20\ntap OnBuy\nstep 10\ntap OnConfirm\nstep 20\n"},
         {"mall-market", Veteran, kArena + "tap m_btnExchange\nwait VMallMain\nstep 60\ntap 178 298\nstep 20\n"},
         {"mall-expedition", Veteran, kTown + "open 12545 3\nwait VMallMain\nstep 60\n"},
         {"friends", Veteran, kTown, OpenFriends("")},
