@@ -93,7 +93,8 @@ void GuideStep::ShowOverlay() {
             target = m_sprGlow;
         }
     }
-    if (const auto pointer = FindMember("m_sprPointer"); pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT) {
+    if (const auto pointer = FindMember("m_sprPointer");
+        pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
         pointer->SetVisible(false);
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
@@ -107,7 +108,7 @@ void GuideStep::OnShowBtn() {
         m_sprGlow->StartGlow(1, m_row.m_alpha);
     }
     if (const auto pointer = FindMember("m_sprPointer")) {
-        pointer->SetVisible(true);
+        if (!LeavesPointerToLayout()) pointer->SetVisible(true);
         PointerAction(*pointer);
     }
 }

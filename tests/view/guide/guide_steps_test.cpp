@@ -32,6 +32,18 @@ TEST_F(GuideSteps, AStepStartedTwiceLaysOneOverlayAndActsOnce) {
     EXPECT_EQ(OverlayCount(), 0U);
 }
 
+TEST_F(GuideSteps, ADimHighlightShowsItsGlowWithoutThePointer) {
+    for (const auto& [name, pointed] : {std::pair{"2_2", false}, {"11_1", true}}) {
+        SCOPED_TRACE(name);
+        const auto step = StepNamed(name);
+        step->Trigger();
+        Wait("m_sprTouch");
+        EXPECT_EQ(platform::FindInView(CurScene(), "m_sprPointer").empty(), !pointed);
+        step->RemoveOverlay();
+        step->StopHearingAll();
+    }
+}
+
 TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     const auto& answers = Record(VCOMBAT_SET_STRATEGY);
     GuideStep::StartStep("1_2");
