@@ -44,6 +44,21 @@ TEST_F(GuideSteps, ADimHighlightShowsItsGlowWithoutThePointer) {
     }
 }
 
+TEST_F(GuideSteps, AnOverlayOfTheScreenLiesOverThePopupsAndGoesWithTheScreen) {
+    model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}});
+    Step(30);
+    const auto step = StepNamed("10_4");
+    step->Start();
+    Wait("m_sprTouch");
+    ASSERT_NE(step->Overlay(), nullptr);
+    EXPECT_TRUE(step->Overlay()->IsWithin(Overlays()));
+
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    Step(30);
+    EXPECT_EQ(step->Overlay(), nullptr);
+    EXPECT_EQ(Overlays().Children().size(), 0U);
+}
+
 TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     const auto& answers = Record(VCOMBAT_SET_STRATEGY);
     GuideStep::StartStep("1_2");
