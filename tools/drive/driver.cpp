@@ -102,6 +102,7 @@ void Driver::Lead(std::string_view control) {
 }
 
 void Driver::Tap(Point point) {
+    if (m_beforeTap) m_beforeTap();
     Engine::Current().GetInput().Press(point);
     Step();
     Engine::Current().GetInput().Release(point);
