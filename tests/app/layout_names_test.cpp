@@ -7,6 +7,7 @@
 
 #include "app/tables.h"
 #include "harness/game.h"
+#include "launch/options.h"
 #include "model/core/registry.h"
 #include "model/scenario/scenario_manager.h"
 #include "platform/layout/layout_owner.h"
@@ -80,21 +81,21 @@ void OpenThePopups(Names& names) {
     Gather(names);
 }
 
-// The game that a road's options ask for; none for a road that asks for a pack of its own, since its layouts are the
-// shipped ones.
+// The game that a road's options ask for, read as tripod-drive reads them; none for a road that asks for a pack of its
+// own, since its layouts are the shipped ones.
 std::optional<launch::Options> OptionsOf(const std::string& first) {
-    launch::Options options{.m_test = test::TUTORIAL};
-    if (!first.starts_with("# options:")) return options;
-    std::istringstream words(first.substr(std::string_view("# options:").size()));
-    for (std::string word, value; words >> word >> value;) {
-        if (word == "--profile" && value == "veteran") {
-            options.m_profile = test::VETERAN;
-        } else if (word == "--guides" && value == "all") {
-            options.m_test = server::TestProfile{.m_allGuides = true};
-        } else {
-            return std::nullopt;
-        }
+    std::vector<std::string> words{"tripod-drive"};
+    if (first.starts_with("# options:")) {
+        std::istringstream line(first.substr(std::string_view("# options:").size()));
+        for (std::string word; line >> word;) words.push_back(word);
     }
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    std::optional<launch::Options> options =
+        launch::ParseOptions(launch::Program::Driver, static_cast<int>(argv.size()), argv.data());
+    if (!options || options->m_content != base::DefaultContentDir()) return std::nullopt;
+    // The driver plays the tutorial unless told otherwise; the harness would skip it.
+    if (!options->m_test) options->m_test = test::TUTORIAL;
     return options;
 }
 
