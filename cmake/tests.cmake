@@ -28,7 +28,8 @@ set_source_files_properties(tests/server/player_test.cpp PROPERTIES COMPILE_DEFI
 tripod_tests(model harness)
 tripod_tests(view harness)
 tripod_tests(app harness)
-set_source_files_properties(tests/app/layout_names_test.cpp PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+set_source_files_properties(tests/app/layout_names_test.cpp tests/app/cut_road_test.cpp
+                            PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # The floors: the tree keeps to them, the check catches a tree that does not, and what the server needs links without SDL.
 add_test(NAME floors.hold COMMAND tools/check-floors WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
