@@ -105,6 +105,7 @@ void Driver::Tap(Point point) {
     if (m_beforeTap) m_beforeTap();
     Engine::Current().GetInput().Press(point);
     Step();
+    NoteClaimants();
     Engine::Current().GetInput().Release(point);
     Step(2);
 }
@@ -116,7 +117,9 @@ void Driver::Hold(Point from, Point to) {
 void Driver::Stroke(Point from, Point to, int restingFrames) {
     platform::Input& input = Engine::Current().GetInput();
     input.Press(from);
-    Step(1 + restingFrames);
+    Step();
+    NoteClaimants();
+    Step(restingFrames);
     for (int frame = 1; frame <= kStrokeFrames && from != to; ++frame) {
         input.MoveTo(to + (from - to) * (1 - static_cast<double>(frame) / kStrokeFrames));
         Step();
@@ -136,6 +139,19 @@ void Driver::Press(platform::Key key) {
     RequireFocus();
     Engine::Current().GetInput().PressKey(key);
     Step();
+}
+
+void Driver::NoteClaimants() {
+    m_claimants.clear();
+    for (const platform::LayerPtr& layer : Engine::Current().Touches().Claimants()) m_claimants.emplace_back(layer);
+}
+
+std::vector<platform::LayerPtr> Driver::LastClaimants() const {
+    std::vector<platform::LayerPtr> alive;
+    for (const auto& claimant : m_claimants) {
+        if (platform::LayerPtr layer = claimant.lock()) alive.push_back(std::move(layer));
+    }
+    return alive;
 }
 
 void Driver::RequireFocus() const {

@@ -48,13 +48,17 @@ public:
     // Into the edit box that was tapped last.
     void Type(std::string text);
     void Press(platform::Key key);
+    // The layers that claimed the last tap or drag as it began; those that are gone since are left out.
+    std::vector<platform::LayerPtr> LastClaimants() const;
 
 private:
     void Stroke(platform::Point from, platform::Point to, int restingFrames);
     void RequireFocus() const;
+    void NoteClaimants();
 
     std::function<void()> m_step;
     std::function<void()> m_beforeTap;
+    std::vector<std::weak_ptr<platform::Layer>> m_claimants;
 };
 
 }  // namespace drive
