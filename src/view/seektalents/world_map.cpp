@@ -14,6 +14,8 @@ using rules::FightAttr;
 
 constexpr Color HIGHLIGHT{255, 255, 0};
 constexpr double GROWTH_PER_HALF_STAR = 200;
+constexpr int FACE_OPACITY = 150;
+constexpr Point FACE_OFFSET{-98, -57};
 
 SeekTalentsManager& Seek() {
     return FindModel<SeekTalentsManager>();
@@ -116,8 +118,8 @@ VSeekTalentsRes::VSeekTalentsRes(const rules::RangerTmpl& tmpl, const std::strin
         SendVisit(stateid, rolltype);
         RemoveFromParent();
     });
-    Offer("OnFaceAnimaNorEnd", [] {});
-    Offer("OnStarAnimaStart", [] {});
+    On("OnFaceAnimaNorEnd", [this] { SinkFace(); });
+    On("OnStarAnimaStart", [this] { m_Effect2->Restart(); });
     AddLayout("ccb/seektalents/result.ccbi");
     m_LableName->SetText(rangerName);
     m_LableCong->SetText(fmt::format("{}{}{}", GetDesc("恭喜你找到了"), tmpl.m_nStar, GetDesc("星名将")));
@@ -133,16 +135,23 @@ VSeekTalentsRes::VSeekTalentsRes(const rules::RangerTmpl& tmpl, const std::strin
         bar->SetPosition(label->Position().x + label->ContentSize().width, label->Position().y);
     }
     m_EffectNode->SetVisible(tmpl.m_nStar >= 4);
+    m_FaceScrollView->SetTouchEnabled(false);
     if (SpritePtr model = ranger::StandingModel(tmpl.m_nModelID)) m_NodeModel->AddChild(model);
-    auto face = m_FaceNodeNor->Add<Sprite>();
-    face->SetAnchor({0, 0});
-    ranger::ShowPortrait(*face, tmpl.m_nHeadID, rules::FRAMETYPE::NONE);
+    m_face = m_FaceNodeNor->Add<Sprite>();
+    m_face->SetAnchor({0, 0});
+    ranger::ShowPortrait(*m_face, tmpl.m_nHeadID, rules::FRAMETYPE::NONE);
     EnableTouchSwallow();
     for (Node* part : {&*m_BaseNode, &*m_BtnMenu, &*m_TextNode, &*m_NodeModel, &*m_StarNode}) part->SetVisible(false);
     ScrollExten([this] {
         for (Node* part : {&*m_BaseNode, &*m_BtnMenu, &*m_TextNode, &*m_NodeModel, &*m_StarNode})
             part->SetVisible(true);
     });
+}
+
+void VSeekTalentsRes::SinkFace() {
+    m_face->SetOpacity(FACE_OPACITY);
+    m_FaceScrollView->SetContainer(m_FaceNodeNor.Get());
+    m_FaceScrollView->SetOffset(FACE_OFFSET);
 }
 
 }  // namespace view::seektalents
