@@ -183,8 +183,15 @@ std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
         });
         game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
         game.Step(10);
-        game.Tap(view::Point{790, 464});
-        game.Tap(view::Point{790, 344});
+        // The screen lies on the town, whose controls hear touches first: pick two candidates as their taps would.
+        std::vector<view::practice::VPracticeSelectNode*> cells;
+        view::CurScene().Visit([&](view::Node& node) {
+            if (auto* cell = dynamic_cast<view::practice::VPracticeSelectNode*>(&node)) cells.push_back(cell);
+        });
+        for (size_t index = 0; index < std::min<size_t>(2, cells.size()); ++index) {
+            cells[index]->RunCallback("SelectNode");
+            game.Step(2);
+        }
     };
 }
 

@@ -16,6 +16,8 @@ constexpr Color HIGHLIGHT{255, 255, 0};
 constexpr double GROWTH_PER_HALF_STAR = 200;
 constexpr int FACE_OPACITY = 150;
 constexpr Point FACE_OFFSET{-98, -57};
+// A star is drawn round its centre: half of one keeps the first clear of its label.
+constexpr double HALF_STAR = 14;
 
 SeekTalentsManager& Seek() {
     return FindModel<SeekTalentsManager>();
@@ -132,13 +134,16 @@ VSeekTalentsRes::VSeekTalentsRes(const rules::RangerTmpl& tmpl, const std::strin
     for (const auto& [label, attr] : rows) {
         const rules::Growth* growth = base::Find(tmpl.m_tmplGrow, attr);
         auto bar = m_StarNode->Add<VStarbar>(growth ? growth->m_nMaxValue / GROWTH_PER_HALF_STAR : 0);
-        bar->SetPosition(label->Position().x + label->ContentSize().width, label->Position().y);
+        bar->SetPosition(label->Position().x + label->ContentSize().width + HALF_STAR, label->Position().y);
     }
     m_EffectNode->SetVisible(tmpl.m_nStar >= 4);
     m_FaceScrollView->SetTouchEnabled(false);
     if (SpritePtr model = ranger::StandingModel(tmpl.m_nModelID)) m_NodeModel->AddChild(model);
     m_face = m_FaceNodeNor->Add<Sprite>();
     m_face->SetAnchor({0, 0});
+    // Within its holder the face stands where the window's offset will put the holder's corner, so that the window
+    // shows it whole.
+    m_face->SetPosition(-FACE_OFFSET.x / m_FaceNodeNor->ScaleX(), -FACE_OFFSET.y / m_FaceNodeNor->ScaleY());
     ranger::ShowPortrait(*m_face, tmpl.m_nHeadID, rules::FRAMETYPE::NONE);
     EnableTouchSwallow();
     for (Node* part : {&*m_BaseNode, &*m_BtnMenu, &*m_TextNode, &*m_NodeModel, &*m_StarNode}) part->SetVisible(false);
