@@ -422,6 +422,20 @@ std::vector<Picture> Pictures() {
          }},
         {"book-list-prototype", Veteran, kTown,
          [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
+        {"realization-prototype", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             // Nothing opens it: it is made on a notification that no screen is bound to, which carries its open
+             // parameters.
+             static std::shared_ptr<view::taixue::VmainRealization> screen;
+             static common::Listener listener;
+             listener.StopListening();
+             listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
+                 screen = std::make_shared<view::taixue::VmainRealization>();
+                 view::CurLayer().AddChild(screen->create());
+             });
+             game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN,
+                       {RangerOfHero(1), std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{1301, 1302})});
+         }},
         {"compose-page", Veteran, kTown,
          [](drive::HeadlessGame&) {
              view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
