@@ -184,8 +184,15 @@ std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
         });
         game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
         game.Step(10);
-        game.Tap(view::Point{790, 464});
-        game.Tap(view::Point{790, 344});
+        // The screen lies on the town, whose controls hear touches first: pick two candidates as their taps would.
+        std::vector<view::practice::VPracticeSelectNode*> cells;
+        view::CurScene().Visit([&](view::Node& node) {
+            if (auto* cell = dynamic_cast<view::practice::VPracticeSelectNode*>(&node)) cells.push_back(cell);
+        });
+        for (size_t index = 0; index < std::min<size_t>(2, cells.size()); ++index) {
+            cells[index]->RunCallback("SelectNode");
+            game.Step(2);
+        }
     };
 }
 
@@ -416,6 +423,20 @@ std::vector<Picture> Pictures() {
          }},
         {"book-list-prototype", Veteran, kTown,
          [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
+        {"realization-prototype", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             // Nothing opens it: it is made on a notification that no screen is bound to, which carries its open
+             // parameters.
+             static std::shared_ptr<view::taixue::VmainRealization> screen;
+             static common::Listener listener;
+             listener.StopListening();
+             listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
+                 screen = std::make_shared<view::taixue::VmainRealization>();
+                 view::CurLayer().AddChild(screen->create());
+             });
+             game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN,
+                       {RangerOfHero(1), std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{1301, 1302})});
+         }},
         {"compose-page", Veteran, kTown,
          [](drive::HeadlessGame&) {
              view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
