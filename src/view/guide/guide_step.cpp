@@ -65,6 +65,10 @@ Node& GuideStep::OverlayParent() const {
 }
 
 void GuideStep::ShowOverlay() {
+    if (const NodePtr root = BuildOverlay()) OverlayParent().AddChild(root, m_row.m_z);
+}
+
+NodePtr GuideStep::BuildOverlay() {
     RemoveOverlay();
     if (m_row.m_prepare) m_row.m_prepare(*this);
     Offer("OnShowBtn", [this] { OnShowBtn(); });
@@ -75,7 +79,8 @@ void GuideStep::ShowOverlay() {
     try {
         root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
     } catch (const base::ScriptError& error) {
-        return base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+        base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+        return nullptr;
     }
     const auto layer = Member<Layer>("m_layerTouch");
     NodePtr target = layer;
@@ -98,7 +103,7 @@ void GuideStep::ShowOverlay() {
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
-    OverlayParent().AddChild(root, OVERLAY_Z);
+    return root;
 }
 
 void GuideStep::OnShowBtn() {

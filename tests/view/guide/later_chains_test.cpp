@@ -7,6 +7,8 @@
 #include "platform/service/link.h"
 #include "view/guide/awakening_guide.h"
 #include "view/guide/guide_step.h"
+#include "view/guide/highlights.h"
+#include "view/guide/hint_guides.h"
 #include "view/smithy/handle_view.h"
 
 namespace view::guide {
@@ -185,6 +187,35 @@ TEST(HintGuides, TheCampaignsOpeningGivesTheEliteHintOneOverlay) {
     int overlays = 0;
     CurScene().Visit([&](Node& node) { overlays += node.Name() == "m_layerTouch" ? 1 : 0; });
     EXPECT_EQ(overlays, 1);
+}
+
+TEST(HintGuides, TheEliteTabsOverlayHoldsTheEliteCitysUntilItsTapTakesBothAway) {
+    test::AtHome game(launch::Options{.m_profile = test::VETERAN});
+    game.Open(VCHAPTER_OPEN_WORLDMAP);
+    game.Step(70);
+    OpenCitySelection();
+    game.Step(30);
+    const auto& eliteTab = game.Record(VIEW_GUIDECHAPTER);
+    const auto tab = StepNamed("103_2");
+    const auto city = StepNamed("103_3");
+    GuideStep::StartStep("103_2");
+    game.Wait("m_sprTouch");
+    game.Tap("m_sprTouch");
+    game.Step(10);
+    EXPECT_EQ(eliteTab.size(), 1U);
+    ASSERT_NE(tab->Overlay(), nullptr) << "the tab's overlay stays until the city's tap";
+    ASSERT_NE(city->Overlay(), nullptr);
+    EXPECT_EQ(city->Overlay()->Parent(), tab->Overlay().get());
+
+    game.Wait("m_sprTouch");
+    game.Expect("挑战精英关卡长坂坡");
+    game.Tap("m_sprTouch");
+    game.Step(5);
+    EXPECT_EQ(tab->Overlay(), nullptr);
+    EXPECT_EQ(city->Overlay(), nullptr);
+    EXPECT_EQ(CurScene().Find("m_layerTouch"), nullptr);
+    ASSERT_EQ(game.Sent<message::MsgDoCompleteGuide>().size(), 1U);
+    EXPECT_EQ(game.Sent<message::MsgDoCompleteGuide>().front().m_nGuideID, 103);
 }
 
 }  // namespace
