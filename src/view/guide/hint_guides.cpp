@@ -51,29 +51,6 @@ public:
     }
 };
 
-// Waits for the campaign screen from the hint's level on, however the screen comes: by an opening or by drawing a city.
-class EliteWayStep : public GuideStep {
-public:
-    using GuideStep::GuideStep;
-
-    void Start() override {
-        if (IsDue()) Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            if (ArrivingScreen() != "VChapter" || PlayerLevel() < HINT_LEVEL) return;
-            StopHearing(NOTIFY_TAG::VIEW_GUIDE);
-            Trigger();
-        });
-        Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
-            if (!IsDue()) return;
-            StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-            Trigger();
-        });
-    }
-
-private:
-    static bool IsDue() { return Views().m_curTag == "VChapter" && PlayerLevel() >= HINT_LEVEL; }
-};
-
 // The highlight of the selection's elite city, built by that of its elite tab and laid inside its overlay; its tap
 // takes both away.
 class EliteCityStep : public GuideStep {
@@ -132,7 +109,7 @@ void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::func
                                        open();
                                        Complete(guideId);
                                    }},
-                              [level] { return PlayerLevel() >= level; });
+                              ShownWhileStep::Watch{.m_holds = [level] { return PlayerLevel() >= level; }});
 }
 
 }  // namespace
@@ -144,15 +121,20 @@ void AddHintSteps(StepTable& steps) {
              Complete(102);
          }});
 
-    steps.Add<EliteWayStep>({.m_name = "103_1",
-                             .m_layer = LAYER::VIEW,
-                             .m_alpha = 80,
-                             .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },
-                             .m_tap =
-                                 [](GuideStep&) {
-                                     OpenCitySelection();
-                                     GuideStep::StartStep("103_2");
-                                 }});
+    // However the campaign screen comes, by an opening or by drawing a city.
+    steps.Add<ShownWhileStep>(
+        {.m_name = "103_1",
+         .m_screen = "VChapter",
+         .m_layer = LAYER::VIEW,
+         .m_alpha = 80,
+         .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },
+         .m_tap =
+             [](GuideStep&) {
+                 OpenCitySelection();
+                 GuideStep::StartStep("103_2");
+             }},
+        ShownWhileStep::Watch{
+            .m_holds = [] { return PlayerLevel() >= HINT_LEVEL; }, .m_hearsCities = true, .m_listensOnStart = true});
     steps.Add<EliteTabStep>({.m_name = "103_2", .m_z = OVERLAY_Z - 1, .m_alpha = 80});
     steps.Add<EliteCityStep>({.m_name = "103_3", .m_alpha = 80, .m_tap = [](GuideStep&) {
                                   Complete(103);
