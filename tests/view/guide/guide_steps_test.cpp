@@ -53,6 +53,29 @@ TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     EXPECT_EQ(answers.back().Int(1), 5);
 }
 
+// The replay stops once for each of its three prompts, whatever the unit, answers no stop while one waits for its tap,
+// and every other stop with no super.
+TEST_F(GuideSteps, TheReplaysBattleAnswersNoStopUnderItsPromptsAndEveryOtherWithNoSuper) {
+    const auto& answers = Record(VCOMBAT_SET_STRATEGY);
+    GuideStep::StartStep("101_2");
+    const std::vector<std::pair<std::string, int>> prompts = {{"101_3", 6}, {"101_4", 5}, {"101_6", 3}};
+    for (size_t i = 0; i < prompts.size(); ++i) {
+        const auto& [name, position] = prompts[i];
+        SCOPED_TRACE(name);
+        const auto prompt = StepNamed(name);
+        WaitUntil([&] { return prompt->Overlay() != nullptr; }, name);
+        Step(60);
+        ASSERT_EQ(answers.size(), i) << "only the prompts' taps answer, each once";
+        Wait("m_sprTouch");
+        Tap("m_sprTouch");
+        Step(2);
+        ASSERT_EQ(answers.size(), i + 1);
+        EXPECT_EQ(answers[i].Int(1), position);
+    }
+    WaitUntil([&] { return answers.size() > prompts.size() + 2; }, "the later stops");
+    for (size_t i = prompts.size(); i < answers.size(); ++i) EXPECT_EQ(answers[i].Int(1), 0);
+}
+
 TEST_F(GuideSteps, AStarClaimThatIsRefusedOrBringsNoStarGivesTheScreenBack) {
     Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
     Step(60);
