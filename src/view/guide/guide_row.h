@@ -13,6 +13,7 @@ class GuideStep;
 
 // Where an overlay lies on its layer.
 inline constexpr int OVERLAY_Z = 100;
+inline constexpr int FULL_GLOW = 100;
 
 enum class OVERLAY {
     NONE,       // no layout: the step acts as it triggers
@@ -41,7 +42,9 @@ struct GuideRow {
     OVERLAY m_overlay = OVERLAY::HIGHLIGHT;
     LAYER m_layer = LAYER::SCENE;
     int m_z = OVERLAY_Z;
-    int m_alpha = 100;
+    // The glow's brightest alpha. A full glow comes with the pointer, which the reveal shows; a fainter one leaves the
+    // pointer as its layout has it.
+    int m_alpha = FULL_GLOW;
     // What it does to the screen before it lays its overlay.
     std::function<void(GuideStep&)> m_prepare;
     // Its tap, after its listeners and its overlay are gone; for a step without an overlay, its trigger.

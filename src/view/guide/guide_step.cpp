@@ -99,7 +99,7 @@ NodePtr GuideStep::BuildOverlay() {
         }
     }
     if (const auto pointer = FindMember("m_sprPointer"); pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT) {
-        pointer->SetVisible(false);
+        if (ShowsPointer()) pointer->SetVisible(false);
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
@@ -112,7 +112,7 @@ void GuideStep::OnShowBtn() {
         m_sprGlow->StartGlow(1, m_row.m_alpha);
     }
     if (const auto pointer = FindMember("m_sprPointer")) {
-        pointer->SetVisible(true);
+        if (ShowsPointer()) pointer->SetVisible(true);
         PointerAction(*pointer);
     }
 }

@@ -44,6 +44,7 @@ protected:
     virtual void Tap();
     // Shows the glow and the pointer, and starts them.
     virtual void OnShowBtn();
+    bool ShowsPointer() const { return m_row.m_alpha == FULL_GLOW; }
     void OnViewChange();
     Node& OverlayParent() const;
 

@@ -9,16 +9,20 @@
 namespace view::guide {
 namespace {
 
-// Its target shows once the popup's buttons are in; a claim that was refused, or that brought no new star, ends it.
+// Its target and pointer show once the popup's buttons are in; a claim that was refused, or that brought no new star,
+// ends it.
 class NextCityStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
     void Trigger() override {
         GuideStep::Trigger();
-        Hear(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX, [this] {
+        const NodePtr pointer = FindMember("m_sprPointer");
+        if (pointer) pointer->SetVisible(false);
+        Hear(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX, [this, pointer] {
             StopHearingAll();
             GuideStep::OnShowBtn();
+            if (pointer) pointer->SetVisible(true);
         });
         Hear(NOTIFY_TAG::CHAPTER_STARREWARD_NONE, [this] {
             StopHearingAll();

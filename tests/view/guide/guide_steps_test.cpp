@@ -76,6 +76,34 @@ TEST_F(GuideSteps, TheReplaysBattleAnswersNoStopUnderItsPromptsAndEveryOtherWith
     for (size_t i = prompts.size(); i < answers.size(); ++i) EXPECT_EQ(answers[i].Int(1), 0);
 }
 
+TEST_F(GuideSteps, AFullGlowRevealsItsPointerAndAFainterOneLeavesItAsItsLayoutHasIt) {
+    for (const auto& [name, shownAtFirst] : {std::pair{"2_2", true}, {"11_1", false}}) {
+        SCOPED_TRACE(name);
+        const auto step = StepNamed(name);
+        step->Start();
+        ASSERT_NE(step->Overlay(), nullptr);
+        const NodePtr pointer = step->Overlay()->Find("m_sprPointer");
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(pointer->IsVisible(), shownAtFirst);
+        Step(60);
+        EXPECT_TRUE(pointer->IsVisible());
+        step->StopHearingAll();
+        step->RemoveOverlay();
+    }
+
+    // The star chest's next city: its pointer waits for the popup's buttons, whatever the timeline says.
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    Step(60);
+    const auto nextCity = StepNamed("5_2");
+    nextCity->Start();
+    const NodePtr pointer = nextCity->Overlay()->Find("m_sprPointer");
+    Step(60);
+    EXPECT_FALSE(pointer->IsVisible());
+    AddNotification(VIEW_GUIDEVCHAPTERBOX);
+    Step(2);
+    EXPECT_TRUE(pointer->IsVisible());
+}
+
 TEST_F(GuideSteps, AStarClaimThatIsRefusedOrBringsNoStarGivesTheScreenBack) {
     Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
     Step(60);
