@@ -181,6 +181,28 @@ TEST_F(GuideSteps, WithNothingToActOnAStepOpensAndSendsNothingAndEndsItsGuide) {
     }
 }
 
+TEST_F(GuideSteps, TheClosingPointerFollowsEachScreenUntilItsTouchAndEndsAtTheNextChange) {
+    const auto step = StepNamed("closeview");
+    step->Start();
+    EXPECT_EQ(step->Overlay(), nullptr) << "the main menu has no currency bar";
+    for (const NOTIFY_TAG screen : {PLAYER_MAINMENU_OPEN, RANGER_LISTVIEW_OPEN}) {
+        Open(screen);
+        Step(30);
+        ASSERT_NE(step->Overlay(), nullptr);
+        EXPECT_EQ(step->Overlay()->Parent(), &CurLayer());
+        EXPECT_EQ(step->Overlay()->Find("m_sprChar")->Opacity(), 0);
+    }
+    Tap("m_sprTouch");
+    Step(2);
+    EXPECT_EQ(Screen(), "VRangerList");
+    EXPECT_EQ(step->Overlay(), nullptr);
+    EXPECT_TRUE(step->IsWaiting());
+    Open(PLAYER_MAINMENU_OPEN);
+    Step(5);
+    EXPECT_FALSE(step->IsWaiting());
+    EXPECT_EQ(step->Overlay(), nullptr);
+}
+
 using Highlights = GuideSteps;
 
 TEST_F(Highlights, LieOverTheControlsThatTheScreensName) {
