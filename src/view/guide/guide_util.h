@@ -21,6 +21,11 @@ void Complete(int32_t guideId);
 // The one-way note of a step of the opening.
 void LogAction(message::playeractdef action);
 
+// Makes the sheet's frames findable by name. False when the pack lacks it.
+inline bool LoadSpriteSheet(std::string_view sheet) {
+    return LoadSheet(sheet);
+}
+
 enum class GLOW_KIND { FILE_NAME, SPRITE_FRAME, SPRITE };
 
 // From a picture file, a frame's name or a sprite, which it takes from its parent. Its corner lies at `position`.
