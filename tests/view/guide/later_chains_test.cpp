@@ -5,6 +5,8 @@
 #include "model/achievement/achievement_manager.h"
 #include "model/mail/mail_manager.h"
 #include "platform/service/link.h"
+#include "server/features/campaign.h"
+#include "server/stand_in.h"
 #include "view/guide/awakening_guide.h"
 #include "view/guide/guide_step.h"
 #include "view/guide/highlights.h"
@@ -37,6 +39,27 @@ struct Chain : test::Fixture<AtHome> {
     }
     static bool HasOverlay() { return CurScene().Find("m_layerTouch") != nullptr; }
 };
+
+// A new player who has passed the first city, and is shown the second, where nothing is cleared.
+TEST(SecondStageChain, AShownCityWithoutAClearedStageLeadsBackToTheFirstCitysWalk) {
+    AtHome game;
+    game.GetStandIn().EditPlayers([](server::Player& player) {
+        auto& campaign = player.Get<server::Campaign>();
+        for (const int32_t stage : {0x10101, 0x10102}) campaign.Clear(*campaign.Templates().GetStageTmpl(stage));
+    });
+    game.Step(2);
+    const auto& openings = game.Record(VCHAPTER_OPEN_WORLDMAP);
+    const auto& walks = game.Record(GUIDE_VCHAPER);
+    GuideStep::StartStep("4_1");
+    game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10201, false});
+    game.Step(60);
+    EXPECT_EQ(openings.size(), 2U) << "the second city's opening, then the first's";
+    EXPECT_TRUE(ShowsCity(CITY_1));
+    ASSERT_EQ(walks.size(), 1U);
+    EXPECT_EQ(walks[0].Int(1), 2);
+    EXPECT_FALSE(StepNamed("4_1")->IsWaiting());
+    EXPECT_TRUE(StepNamed("4_2")->IsWaiting());
+}
 
 TEST_F(Chain, TheSmithysChainStrengthensTheFirstWeaponOnceAndEndsWithAWord) {
     Start("16_1");
