@@ -3,6 +3,7 @@
 #include "message/guide.h"
 #include "message/upgrade.h"
 #include "model/achievement/achievement_manager.h"
+#include "model/item/equipment_manager.h"
 #include "model/mail/mail_manager.h"
 #include "platform/service/link.h"
 #include "server/features/campaign.h"
@@ -11,6 +12,7 @@
 #include "view/guide/guide_step.h"
 #include "view/guide/highlights.h"
 #include "view/guide/hint_guides.h"
+#include "view/guide/step_table.h"
 #include "view/smithy/handle_view.h"
 
 namespace view::guide {
@@ -39,6 +41,29 @@ struct Chain : test::Fixture<AtHome> {
     }
     static bool HasOverlay() { return CurScene().Find("m_layerTouch") != nullptr; }
 };
+
+TEST_F(Chain, HighlightsLieOverTheControlsThatTheScreensName) {
+    const int64_t ranger = FirstRangerId();
+    const rules::EquipmentPtr weapon =
+        FindModel<EquipmentManager>().GetEquipmentList(EquipmentManager::FILTER_TYPE::WEAPON, true, 0).front();
+    ExpectHighlightsOnTarget(*this, {
+                                        {"14_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"16_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"104_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"105_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"16_2", SMITHY_MAIN_OPEN, {}},
+                                        {"13_2", SMITHY_MAIN_OPEN, {}},
+                                        {"16_3", SMITHY_HANDLE_OPEN, {1, weapon}},
+                                        {"13_3", SMITHY_HANDLE_OPEN, {1, weapon}},
+                                        {"17_2", KUNGFU_MAIN_OPEN, {}},
+                                        {"17_3", KUNGFU_MAIN_OPEN, {2}},
+                                        {"17_4", PRACTICE_PRACTICE_WAKE, {ranger}},
+                                        {"4_3", PRACTICE_PRACTICE_UPGRADE, {ranger}},
+                                        {"4_4", PRACTICE_PRACTICE_UPGRADE, {ranger}},
+                                        {"10_3", ACHIEVEMENT_OPEN, {}},
+                                        {"103_1", VCHAPTER_OPEN_WORLDMAP, {0x10101, false}},
+                                    });
+}
 
 // A new player who has passed the first city, and is shown the second, where nothing is cleared.
 TEST(SecondStageChain, AShownCityWithoutAClearedStageLeadsBackToTheFirstCitysWalk) {
