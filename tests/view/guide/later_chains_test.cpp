@@ -63,6 +63,16 @@ TEST_F(Chain, HighlightsLieOverTheControlsThatTheScreensName) {
                                         {"10_3", ACHIEVEMENT_OPEN, {}},
                                         {"103_1", VCHAPTER_OPEN_WORLDMAP, {0x10101, false}},
                                     });
+
+    // The picker of the ranger page's weapon slot.
+    for (const std::string name : {"12_3", "15_3"}) {
+        Open(RANGER_LISTVIEW_OPEN);
+        Step(30);
+        Open(GUIDE_EQUIP);
+        WaitFor("VSmithySelectView");
+        Step(30);
+        ExpectHighlightOnTarget(*this, name);
+    }
 }
 
 // A new player who has passed the first city, and is shown the second, where nothing is cleared.
