@@ -47,6 +47,7 @@ TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     Step(60);
     EXPECT_EQ(answers.size(), before);
     Wait("m_sprTouch");
+    ExpectOverTarget(*this, "1_4");
     Tap("m_sprTouch");
     Step(2);
     ASSERT_EQ(answers.size(), before + 1);
@@ -67,6 +68,7 @@ TEST_F(GuideSteps, TheReplaysBattleAnswersNoStopUnderItsPromptsAndEveryOtherWith
         Step(60);
         ASSERT_EQ(answers.size(), i) << "only the prompts' taps answer, each once";
         Wait("m_sprTouch");
+        ExpectOverTarget(*this, name);
         Tap("m_sprTouch");
         Step(2);
         ASSERT_EQ(answers.size(), i + 1);

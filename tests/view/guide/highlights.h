@@ -25,13 +25,8 @@ inline std::string TargetOf(std::string_view step) {
     return found[1];
 }
 
-// Triggers the step on the screen shown and finds its highlight centred on its target.
-inline void ExpectHighlightOnTarget(test::AtHome& game, const std::string& name) {
-    SCOPED_TRACE(name);
-    const auto step = StepNamed(name);
-    ASSERT_NE(step, nullptr);
-    step->Trigger();
-    game.Step(60);
+// The highlight shown lies centred on the step's target.
+inline void ExpectOverTarget(test::AtHome& game, const std::string& name) {
     // Under the mask now, so seen but out of reach.
     const std::vector<NodePtr> seen = platform::FindInView(CurScene(), TargetOf(name));
     ASSERT_FALSE(seen.empty()) << TargetOf(name);
@@ -40,6 +35,16 @@ inline void ExpectHighlightOnTarget(test::AtHome& game, const std::string& name)
     ASSERT_NE(highlight, nullptr);
     EXPECT_NEAR(highlight->WorldBox().Centre().x, target->WorldBox().Centre().x, 1);
     EXPECT_NEAR(highlight->WorldBox().Centre().y, target->WorldBox().Centre().y, 1);
+}
+
+// Triggers the step on the screen shown and finds its highlight centred on its target.
+inline void ExpectHighlightOnTarget(test::AtHome& game, const std::string& name) {
+    SCOPED_TRACE(name);
+    const auto step = StepNamed(name);
+    ASSERT_NE(step, nullptr);
+    step->Trigger();
+    game.Step(60);
+    ExpectOverTarget(game, name);
     step->RemoveOverlay();
     step->StopHearingAll();
 }
