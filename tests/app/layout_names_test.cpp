@@ -100,6 +100,7 @@ std::optional<launch::Options> OptionsOf(const std::string& first) {
 
 void PlayEveryRoad(Names& names) {
     for (const auto& entry : std::filesystem::directory_iterator(TRIPOD_SOURCE_DIR "/tests/scripts")) {
+        if (entry.path().extension() != ".drive") continue;
         std::ifstream file(entry.path());
         std::string first;
         std::getline(file, first);
@@ -109,7 +110,7 @@ void PlayEveryRoad(Names& names) {
         test::Game game(*options);
         std::ostringstream road;
         road << file.rdbuf();
-        game.Run(road.str());
+        game.Run(road.str(), entry.path().string());
         Gather(names);
     }
 }

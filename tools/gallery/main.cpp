@@ -1,5 +1,5 @@
-// tripod-gallery: a picture of every screen and popup of the game, each played to from a fresh start, written to a
-// folder.
+// tripod-gallery: a picture of every screen and popup of the game, each played to from a fresh start, and of each
+// overlay of the tutorial on its road, written to a folder.
 #include <fmt/format.h>
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "drive/game/commands.h"
+#include "gallery/guide_road.h"
 #include "model/core/registry.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/item_manager.h"
@@ -541,6 +542,12 @@ int main(int argc, char** argv) {
     };
     size_t taken = takeAll(Pictures());
     taken += takeAll(ScreensNotShown(base, shown));
+    try {
+        taken += gallery::PictureTheGuides(base, folder);
+    } catch (const std::exception& failure) {
+        ++failures;
+        fmt::print(stderr, "tripod-gallery: the tutorial's road: {}\n", failure.what());
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print("{} of {} pictures in {:.1f} s\n", taken - failures, taken, seconds);
     return failures == 0 ? 0 : 1;

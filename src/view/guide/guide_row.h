@@ -13,7 +13,6 @@ class GuideStep;
 
 // Where an overlay lies on its layer.
 inline constexpr int OVERLAY_Z = 100;
-inline constexpr int FULL_GLOW = 100;
 
 enum class OVERLAY {
     NONE,       // no layout: the step acts as it triggers
@@ -24,7 +23,7 @@ enum class OVERLAY {
 
 enum class LAYER {
     SCENE,  // over everything, outlasting the screen
-    VIEW,   // on the screen's own layer, going with it
+    VIEW,   // over everything too, but going with the screen
 };
 
 struct GuideRow {
@@ -42,9 +41,7 @@ struct GuideRow {
     OVERLAY m_overlay = OVERLAY::HIGHLIGHT;
     LAYER m_layer = LAYER::SCENE;
     int m_z = OVERLAY_Z;
-    // The glow's brightest alpha. A full glow comes with the pointer, which the reveal shows; a fainter one leaves the
-    // pointer as its layout has it.
-    int m_alpha = FULL_GLOW;
+    int m_alpha = 100;
     // What it does to the screen before it lays its overlay.
     std::function<void(GuideStep&)> m_prepare;
     // Its tap, after its listeners and its overlay are gone; for a step without an overlay, its trigger.

@@ -38,18 +38,20 @@ public:
 protected:
     // The standard overlay: the layout, its mask over the target that its row names, and the reveal.
     void ShowOverlay();
-    // The same, but not yet laid on any layer; null when the pack lacks its layout.
+    // The same, but not yet laid on the scene; null when the pack lacks its layout.
     NodePtr BuildOverlay();
     // What the row's overlay kind takes touches on; the step's own tap runs when they end there.
     virtual void Tap();
     // Shows the glow and the pointer, and starts them.
     virtual void OnShowBtn();
-    bool ShowsPointer() const { return m_row.m_alpha == FULL_GLOW; }
+    // The dim kind, at alpha 80, shows its pointer only as its layout has it, and only sets it bobbing.
+    bool LeavesPointerToLayout() const { return m_row.m_alpha == DIM_ALPHA; }
     void OnViewChange();
-    Node& OverlayParent() const;
 
     GuideRow m_row;
     NodePtr m_overlay;
+    // On the screen's layer, for an overlay that goes with its screen.
+    NodePtr m_tie;
     std::shared_ptr<GlowSprite> m_sprGlow;
 
 private:

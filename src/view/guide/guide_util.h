@@ -15,16 +15,13 @@ inline constexpr int GUIDE_PRIORITY = -100;
 inline constexpr int WAIT_PRIORITY = -101;
 // Of the mask over a scripted battle, served before the battle's lists.
 inline constexpr int BATTLE_PRIORITY = -2;
+// The glow's brightest alpha in the dim kind of highlight; the other kind goes to 100.
+inline constexpr int DIM_ALPHA = 80;
 
 // Sends the completion with the spinner; the guide model hears the reply.
 void Complete(int32_t guideId);
 // The one-way note of a step of the opening.
 void LogAction(message::playeractdef action);
-
-// Makes the sheet's frames findable by name. False when the pack lacks it.
-inline bool LoadSpriteSheet(std::string_view sheet) {
-    return LoadSheet(sheet);
-}
 
 enum class GLOW_KIND { FILE_NAME, SPRITE_FRAME, SPRITE };
 

@@ -79,7 +79,7 @@ private:
 };
 
 // The selection's elite tab: its tap switches the selection there and shows the elite city's highlight inside its
-// own overlay, whose mask hears no more.
+// own overlay, which keeps its mask layer alone, hearing no more.
 class EliteTabStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
@@ -90,7 +90,8 @@ protected:
         AddNotification(NOTIFY_TAG::VIEW_GUIDECHAPTER);
         const NodePtr overlay = Overlay();
         if (!overlay) return;
-        for (const NodePtr& child : overlay->Children()) child->SetVisible(false);
+        overlay->RemoveAllChildren();
+        m_sprGlow = nullptr;
         Member<Layer>("m_layerTouch")->SetTouchEnabled(false);
         const auto city = std::dynamic_pointer_cast<EliteCityStep>(FindModel<model::GuideManager>().FindStep("103_3"));
         const NodePtr inner = city ? city->Build([this] { RemoveOverlay(); }) : nullptr;

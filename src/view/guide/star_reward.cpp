@@ -9,20 +9,19 @@
 namespace view::guide {
 namespace {
 
-// Its target and pointer show once the popup's buttons are in; a claim that was refused, or that brought no new star,
-// ends it.
+// Its target shows once the popup's buttons are in; a claim that was refused, or that brought no new star, ends it.
 class NextCityStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
+    // Its pointer waits, hidden, with the glow, for the popup's buttons.
     void Trigger() override {
         GuideStep::Trigger();
-        const NodePtr pointer = FindMember("m_sprPointer");
-        if (pointer) pointer->SetVisible(false);
-        Hear(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX, [this, pointer] {
+        ShowPointer(false);
+        Hear(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX, [this] {
             StopHearingAll();
             GuideStep::OnShowBtn();
-            if (pointer) pointer->SetVisible(true);
+            ShowPointer(true);
         });
         Hear(NOTIFY_TAG::CHAPTER_STARREWARD_NONE, [this] {
             StopHearingAll();
@@ -32,6 +31,11 @@ public:
 
 protected:
     void OnShowBtn() override {}
+
+private:
+    void ShowPointer(bool shown) {
+        if (const auto pointer = FindMember("m_sprPointer")) pointer->SetVisible(shown);
+    }
 };
 
 }  // namespace
