@@ -32,11 +32,8 @@ NewTableViewPtr MakeList(Node& placeholder, Node& holder, std::function<int()> c
         .NumberOfCells = std::move(count),
         .CellSize = [size](int) { return size; },
         .CellAtIndex = [](int index, const NodePtr& oldCell) -> NodePtr {
-            if (const auto row = std::dynamic_pointer_cast<Row>(oldCell)) {
-                row->UpdateInfo(index);
-                return row;
-            }
-            return std::make_shared<Row>(index);
+            return RefillCell<Row>(
+                oldCell, [index](Row& row) { row.UpdateInfo(index); }, index);
         },
     };
     auto list = NewTableView::Over(placeholder, source, {.fillOrder = order});

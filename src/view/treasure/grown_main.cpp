@@ -67,12 +67,9 @@ NodePtr VGrownMain::create() {
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this](int index, const NodePtr& oldCell) -> NodePtr {
             const rules::TreasurePtr& candidate = m_candidates.at(index - 1);
-            if (auto cell = std::dynamic_pointer_cast<VItemNode>(oldCell)) {
-                cell->Update(index, candidate);
-                return cell;
-            }
-            return std::make_shared<VItemNode>(index, candidate,
-                                               [this](const rules::TreasurePtr& chosen) { Choose(chosen); });
+            return RefillCell<VItemNode>(
+                oldCell, [&](VItemNode& cell) { cell.Update(index, candidate); }, index, candidate,
+                [this](const rules::TreasurePtr& chosen) { Choose(chosen); });
         },
     };
     m_list = NewTableView::Over(*scroll_selectlist, cells);

@@ -79,11 +79,9 @@ VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, std::functi
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this, mode, leave, rangerId](int index, const NodePtr& oldCell) -> NodePtr {
             const rules::TreasurePtr& treasure = m_treasures.at(index - 1);
-            if (auto card = std::dynamic_pointer_cast<TreasureNode>(oldCell)) {
-                card->UpdateInfo(treasure);
-                return card;
-            }
-            return std::make_shared<TreasureNode>(mode, treasure, leave, rangerId, [this] { return m_list->Offset(); });
+            return RefillCell<TreasureNode>(
+                oldCell, [&](TreasureNode& card) { card.UpdateInfo(treasure); }, mode, treasure, leave, rangerId,
+                [this] { return m_list->Offset(); });
         },
     };
     m_list =
