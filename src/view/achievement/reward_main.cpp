@@ -1,5 +1,7 @@
 #include "view/achievement/reward_main.h"
 
+#include <algorithm>
+
 #include "view/achievement/task_node.h"
 
 namespace view::achievement {

@@ -26,10 +26,10 @@ ArenaManager& Arena() {
 
 // A list in the place of the layout's `m_scrollView`, inside `m_scrollNode`.
 template <typename Row>
-NewTableViewPtr MakeList(Node& placeholder, Node& holder, std::function<int()> count, Size size,
+NewTableViewPtr MakeList(Node& placeholder, Node& holder, const std::function<int()>& count, Size size,
                          TableView::FillOrder order) {
     const DataSource source{
-        .NumberOfCells = std::move(count),
+        .NumberOfCells = count,
         .CellSize = [size](int) { return size; },
         .CellAtIndex = [](int index, const NodePtr& oldCell) -> NodePtr {
             return RefillCell<Row>(

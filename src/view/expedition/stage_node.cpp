@@ -35,8 +35,8 @@ bool IsChest(const rules::ExpeditionTmpl& point) {
 
 // Made the first time it is needed, and kept.
 NodePtr GreyRoad(Node& dot, const Node& road) {
-    if (const NodePtr grey = dot.ChildByTag(GREY_ROAD)) return grey;
-    const NodePtr grey = dot.Add();
+    if (NodePtr grey = dot.ChildByTag(GREY_ROAD)) return grey;
+    NodePtr grey = dot.Add();
     grey->SetTag(GREY_ROAD);
     grey->SetZ(-1);
     grey->SetPosition(road.Position());
@@ -45,8 +45,8 @@ NodePtr GreyRoad(Node& dot, const Node& road) {
 }
 
 NodePtr GreyDot(Node& dot, const Node& mark) {
-    if (const NodePtr grey = dot.ChildByTag(GREY_DOT)) return grey;
-    const SpritePtr grey = chapter::GreyTwin(mark);
+    if (NodePtr grey = dot.ChildByTag(GREY_DOT)) return grey;
+    SpritePtr grey = chapter::GreyTwin(mark);
     grey->SetTag(GREY_DOT);
     grey->SetZ(-1);
     dot.AddChild(grey);

@@ -1,5 +1,7 @@
 #include "view/treasure/grown_main.h"
 
+#include <algorithm>
+
 #include "message/treasure.h"
 #include "model/item/item_manager.h"
 #include "model/item/treasure_manager.h"

@@ -71,7 +71,8 @@ void TreasureNode::OnSelect() {
     if (m_leave) m_leave();
 }
 
-VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, std::function<void()> leave, int64_t rangerId)
+VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, const std::function<void()>& leave,
+                             int64_t rangerId)
     : m_treasures(FindModel<TreasureManager>().GetTreasureList(true, false, true)) {
     AddLayout("ccb/treasure/listview.ccbi");
     const DataSource cards{
