@@ -9,12 +9,22 @@ target_precompile_headers(precompiled-tests PRIVATE ${TRIPOD_STANDARD_HEADERS} <
 tripod_library(harness TREE tests/harness PRECOMPILED precompiled-tests PUBLIC drive-game GTest::gmock)
 target_include_directories(harness PRIVATE tests)
 
+# SLOW names, as a GoogleTest filter, the cases that take minutes: they start first and run beside all the others.
 function(tripod_tests floor)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SLOW" "")
   add_executable(test-${floor})
-  tripod_configure(test-${floor} TREE tests/${floor} PRECOMPILED precompiled-tests PRIVATE ${ARGN} GTest::gmock_main)
+  tripod_configure(test-${floor} TREE tests/${floor} PRECOMPILED precompiled-tests PRIVATE ${arg_UNPARSED_ARGUMENTS}
+                   GTest::gmock_main)
   target_include_directories(test-${floor} PRIVATE tests)
   add_dependencies(test-${floor} content)
-  gtest_discover_tests(test-${floor} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${floor}.)
+  if(arg_SLOW)
+    gtest_discover_tests(test-${floor} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${floor}.
+                         TEST_FILTER -${arg_SLOW})
+    gtest_discover_tests(test-${floor} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${floor}.
+                         TEST_FILTER ${arg_SLOW} PROPERTIES COST 500)
+  else()
+    gtest_discover_tests(test-${floor} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${floor}.)
+  endif()
 endfunction()
 
 tripod_tests(base base)
@@ -27,8 +37,9 @@ tripod_tests(server server networking)
 set_source_files_properties(tests/server/player_test.cpp PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 tripod_tests(model harness)
 tripod_tests(view harness)
-tripod_tests(app harness)
-set_source_files_properties(tests/app/layout_names_test.cpp PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+tripod_tests(app harness SLOW "*CutRoad*:LayoutNames.*:DeadEnds.*")
+set_source_files_properties(tests/app/layout_names_test.cpp tests/app/cut_road_test.cpp
+                            PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # The floors: the tree keeps to them, the check catches a tree that does not, and what the server needs links without SDL.
 add_test(NAME floors.hold COMMAND tools/check-floors WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -58,12 +69,13 @@ add_test(NAME pack.without-battle-art
 set_tests_properties(pack.without-battle-art PROPERTIES FIXTURES_SETUP pack-without-battle-art)
 set_tests_properties(script.battle_without_art PROPERTIES FIXTURES_REQUIRED pack-without-battle-art)
 
-# Random play on both profiles: no crash, no script error, no dead end.
+# Random play on both profiles, the new player with the tutorial running: no crash, no script error, no dead end.
 foreach(profile new veteran)
   foreach(seed 1 2 3)
     set(script ${CMAKE_BINARY_DIR}/monkey/${profile}-${seed}.drive)
     file(WRITE ${script} "login\nmonkey ${seed} 2000\n")
-    add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --seed ${seed} ${script})
+    add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --guides none --seed ${seed}
+                                                    ${script})
     # The longest tests: started first, they run beside all the others.
     set_tests_properties(monkey.${profile}.${seed} PROPERTIES COST 1000)
   endforeach()

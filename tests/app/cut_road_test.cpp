@@ -1,10 +1,12 @@
-// The main road with the connection cut at each request on it: just before the request reaches the stand-in,
-// or just after the stand-in has saved what it did, before its reply. After reconnecting, the player's save is what it
-// was before the request or after it, never with anything lost or paid twice.
+// The main roads and the tutorial's, as its scripts play it, with the connection cut at each request on them: just
+// before the request reaches the stand-in, or just after the stand-in has saved what it did, before its reply; or the
+// game killed while saving. After reconnecting, the player's save is what it was before the request or after it, never
+// with anything lost or paid twice.
 #include <nlohmann/json.hpp>
 
 #include "base/file.h"
 #include "harness/game.h"
+#include "harness/road.h"
 #include "message/msg_base.h"
 #include "rules/player/currency.h"
 #include "server/core/player.h"
@@ -15,10 +17,12 @@ namespace {
 using message::MSG_TAG;
 
 struct Road {
-    const char* m_name;
-    server::Profile m_profile;
+    std::string m_name;
+    launch::Options m_options;
     // One driver command a line.
     std::string m_commands;
+    // A long road is cut before every request, but after the save and killed only at every other one, in turn.
+    bool m_isLong = false;
 
     friend void PrintTo(const Road& road, std::ostream* out) { *out << road.m_name; }
 };
@@ -35,10 +39,12 @@ tap m_btnClose
 wait VChapter
 )";
 
-const Road kRoads[] = {
-    // The login, the two battles of the first city with their reports and rewards, and its star chest.
-    {"Campaign", test::NEW,
-     fmt::format(R"(login
+std::vector<Road> Roads() {
+    std::vector<Road> roads = {
+        // The login, the two battles of the first city with their reports and rewards, and its star chest.
+        {"Campaign",
+         {.m_profile = test::NEW},
+         fmt::format(R"(login
 wait VActivityMain
 tap m_btnBarReturn
 wait VMainMenu
@@ -50,9 +56,9 @@ wait m_closeMenu
 tap m_nextCityMenu
 wait OnCombat
 )",
-                 kBattle)},
-    // A ranger into the lineup, then a casket opened.
-    {"LineupAndBackpack", test::VETERAN, R"(login
+                     kBattle)},
+        // A ranger into the lineup, then a casket opened.
+        {"LineupAndBackpack", {.m_profile = test::VETERAN}, R"(login
 wait VActivityMain
 tap m_btnBarReturn
 wait VMainMenu
@@ -76,12 +82,19 @@ tap OnClick:3
 tap GoUse
 step 30
 )"},
-};
+    };
+    // The tutorial's road, as its scripts play it, from the first dialogue to the arena.
+    for (const char* name : {"tutorial", "tutorial_recruits", "tutorial_rewards", "guide_arena"}) {
+        test::ScriptRoad road = test::ReadRoad(fmt::format("{}/tests/scripts/{}.drive", TRIPOD_SOURCE_DIR, name));
+        roads.push_back({name, *road.m_options, std::move(road.m_commands), true});
+    }
+    return roads;
+}
 
 // Killed: the game and its stand-in die while the stand-in and the client write their saves, leaving half-written
 // temporary files, and start again.
 enum class Cut { BeforeRequest, AfterSave, Killed };
-constexpr const char* kCuts[] = {"before it", "after its save", "killed while saving"};
+constexpr const char* kCuts[] = {"BeforeIt", "AfterItsSave", "KilledWhileSaving"};
 
 // What the player owns and has done; the clock's own fields and the energy, which grows with time, are left out.
 // The one player's save; empty while there is none.
@@ -116,15 +129,7 @@ std::vector<std::string> Lines(const std::string& commands) {
 // A game on the road that notes the holdings each time a request leaves, and may cut the connection at one.
 class RoadGame {
 public:
-    explicit RoadGame(const Road& road) : m_road(road), m_game({.m_data = m_data.Path(), .m_profile = road.m_profile}) {
-        auto& delegate = model::MessageDelegate::Instance();
-        delegate.Divert([this, onward = delegate.Divert({})](const base::NetData& payload) {
-            const auto type = message::Decode<message::MsgBase>(payload).m_nType;
-            if (m_cutAt == type && !m_hasCut && m_seen[type]++ == m_cutTimes) return CutAt(payload, type);
-            m_sent.push_back({type, Holdings()});
-            onward(payload);
-        });
-    }
+    explicit RoadGame(const Road& road) : m_road(road), m_game(WithData(road.m_options, m_data.Path())) { Divert(); }
 
     // Walks the road until the cut, if there is one; the command under way when it comes may fail.
     void Walk() {
@@ -134,8 +139,13 @@ public:
             } catch (const std::exception&) {
                 if (!m_hasCut) throw;
             }
+            // A road may end the game and start it again; the new one sends through a delegate of its own.
+            if (!m_hasCut && line == "restart") Divert();
             if (!m_hasCut) continue;
-            if (m_cut == Cut::Killed) m_game.Restart();
+            if (m_cut == Cut::Killed) {
+                m_game.Restart();
+                Divert();
+            }
             return;
         }
     }
@@ -150,6 +160,7 @@ public:
 
     // Taps the reconnect button, or logs in again when the cut came before the game was entered.
     void Reconnect() {
+        m_isBack = true;
         m_game.WaitUntil([this] { return m_game.Find("m_btnReconnect") || m_game.Find("OnStart"); }, "a way back");
         if (m_game.Find("m_btnReconnect")) {
             m_game.Tap("m_btnReconnect");
@@ -162,14 +173,41 @@ public:
     }
 
     nlohmann::json Holdings() const { return HoldingsIn(m_data.Path()); }
+    // After the cut: the holdings when the game, back, asked for something other than a login, or else now.
+    nlohmann::json HoldingsWhenBack() const { return m_whenBack.value_or(Holdings()); }
 
     struct Sent {
         MSG_TAG m_type;
         nlohmann::json m_before;  // The holdings when it left.
+        uint64_t m_frame;
     };
     std::vector<Sent> m_sent;
 
 private:
+    static launch::Options WithData(launch::Options options, const std::filesystem::path& data) {
+        options.m_data = data;
+        return options;
+    }
+
+    void Divert() {
+        auto& delegate = model::MessageDelegate::Instance();
+        delegate.Divert([this, onward = delegate.Divert({})](const base::NetData& payload) {
+            const auto type = message::Decode<message::MsgBase>(payload).m_nType;
+            if (m_hasCut) {
+                // A killed game sends nothing more.
+                if (m_cut == Cut::Killed && !m_isBack) return;
+                // Back in the game, the tutorial may go on at once, with requests of its own; the login's and a
+                // repeat of the one cut are not among them.
+                const bool logsIn = static_cast<int32_t>(type) >> 8 == static_cast<int32_t>(common::MGR_TAG::ACCOUNT);
+                if (m_isBack && !m_whenBack && !logsIn && type != m_cutAt) m_whenBack = Holdings();
+                return onward(payload);
+            }
+            if (m_cutAt == type && m_seen[type]++ == m_cutTimes) return CutAt(payload, type);
+            m_sent.push_back({type, Holdings(), platform::Engine::Current().Frame()});
+            onward(payload);
+        });
+    }
+
     void CutAt(const base::NetData& payload, MSG_TAG type) {
         m_hasCut = true;
         server::StandIn& standIn = m_game.GetStandIn();
@@ -199,15 +237,19 @@ private:
     std::map<MSG_TAG, int> m_seen;
     Cut m_cut = Cut::BeforeRequest;
     bool m_hasCut = false;
+    bool m_isBack = false;
+    std::optional<nlohmann::json> m_whenBack;
 };
 
-class CutRoad : public testing::TestWithParam<Road> {};
+// A road and one way of cutting it, so that the longest roads' cuts run side by side.
+class CutRoad : public testing::TestWithParam<std::tuple<Road, Cut>> {};
 
 TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
+    const auto& [way, cut] = GetParam();
     std::vector<RoadGame::Sent> sent;
     nlohmann::json end;
     {
-        RoadGame dry(GetParam());
+        RoadGame dry(way);
         dry.Walk();
         sent = dry.m_sent;
         end = dry.Holdings();
@@ -218,29 +260,46 @@ TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
     for (size_t at = 0; at < sent.size(); ++at) {
         const MSG_TAG type = sent[at].m_type;
         const int times = earlier[type]++;
-        const nlohmann::json& before = sent[at].m_before;
-        const nlohmann::json& after = at + 1 < sent.size() ? sent[at + 1].m_before : end;
-        for (const Cut cut : {Cut::BeforeRequest, Cut::AfterSave, Cut::Killed}) {
-            SCOPED_TRACE(fmt::format("request {:#x} after {} of its kind, cut {}", static_cast<int>(type), times,
-                                     kCuts[static_cast<int>(cut)]));
-            RoadGame road(GetParam());
-            road.ArmCut(type, times, cut);
-            road.Walk();
-            ASSERT_TRUE(road.HasCut());
-            road.Reconnect();
-            const nlohmann::json now = road.Holdings();
-            // Before the player's first save there is nothing to lose; what the stand-in saved stays, whether or not
-            // the client asks again.
-            const bool kept = cut == Cut::AfterSave ? now == after
-                              : cut == Cut::Killed  ? now == before
-                                                    : now == before || now == after;
-            EXPECT_TRUE(before.is_null() || kept)
-                << "before: " << before.dump() << "\nafter: " << after.dump() << "\nnow: " << now.dump();
+        if (way.m_isLong && cut != Cut::BeforeRequest && at % 2 != (cut == Cut::Killed ? 1U : 0U)) continue;
+        // The requests that leave in one frame are served together at its end, so the holdings are known only before
+        // the first of them and after the last.
+        size_t first = at;
+        while (first > 0 && sent[first - 1].m_frame == sent[at].m_frame) --first;
+        size_t next = at + 1;
+        while (next < sent.size() && sent[next].m_frame == sent[at].m_frame) ++next;
+        const nlohmann::json& before = sent[first].m_before;
+        const nlohmann::json& after = next < sent.size() ? sent[next].m_before : end;
+        SCOPED_TRACE(fmt::format("request {:#x} after {} of its kind", static_cast<int>(type), times));
+        RoadGame road(way);
+        road.ArmCut(type, times, cut);
+        road.Walk();
+        ASSERT_TRUE(road.HasCut());
+        road.Reconnect();
+        const nlohmann::json now = road.HoldingsWhenBack();
+        // Before the player's first save there is nothing to lose; what the stand-in saved stays, whether or not
+        // the client asks again.
+        bool kept = cut == Cut::AfterSave ? now == after
+                    : cut == Cut::Killed  ? now == before
+                                          : now == before || now == after;
+        // A cut among requests of one frame, such as a guide's step and the guide's completion, may come between
+        // them: each part of the save is then as it was before them or after them, never older or paid twice.
+        if (next - first > 1 && before.is_object() && now.is_object()) {
+            kept = std::ranges::all_of(now.items(), [&](const auto& part) {
+                return before.value(part.key(), nlohmann::json()) == part.value() ||
+                       after.value(part.key(), nlohmann::json()) == part.value();
+            });
         }
+        EXPECT_TRUE(before.is_null() || kept)
+            << "before: " << before.dump() << "\nafter: " << after.dump() << "\nnow: " << now.dump();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRoad, CutRoad, testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(EachRoad, CutRoad,
+                         testing::Combine(testing::ValuesIn(Roads()),
+                                          testing::Values(Cut::BeforeRequest, Cut::AfterSave, Cut::Killed)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).m_name + "_" +
+                                    kCuts[static_cast<int>(std::get<1>(info.param))];
+                         });
 
 }  // namespace

@@ -2,11 +2,9 @@
 // outlet or callback that an owner binds is in one of the layouts it loads. The game tolerates either kind of slip at
 // run time, so only a test can catch it. Which owner loads which layout is recorded while the game is played: every
 // screen of the screen table, then every road of tests/scripts.
-#include <fstream>
-#include <sstream>
-
 #include "app/tables.h"
 #include "harness/game.h"
+#include "harness/road.h"
 #include "model/core/registry.h"
 #include "model/scenario/scenario_manager.h"
 #include "platform/layout/layout_owner.h"
@@ -80,36 +78,14 @@ void OpenThePopups(Names& names) {
     Gather(names);
 }
 
-// The game that a road's options ask for; none for a road that asks for a pack of its own, since its layouts are the
-// shipped ones.
-std::optional<launch::Options> OptionsOf(const std::string& first) {
-    launch::Options options{.m_test = test::TUTORIAL};
-    if (!first.starts_with("# options:")) return options;
-    std::istringstream words(first.substr(std::string_view("# options:").size()));
-    for (std::string word, value; words >> word >> value;) {
-        if (word == "--profile" && value == "veteran") {
-            options.m_profile = test::VETERAN;
-        } else if (word == "--guides" && value == "all") {
-            options.m_test = server::TestProfile{.m_allGuides = true};
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
 void PlayEveryRoad(Names& names) {
     for (const auto& entry : std::filesystem::directory_iterator(TRIPOD_SOURCE_DIR "/tests/scripts")) {
-        std::ifstream file(entry.path());
-        std::string first;
-        std::getline(file, first);
-        const std::optional<launch::Options> options = OptionsOf(first);
-        if (!options) continue;
+        if (entry.path().extension() != ".drive") continue;
+        const test::ScriptRoad road = test::ReadRoad(entry.path());
+        if (!road.m_options) continue;
         SCOPED_TRACE(entry.path().filename().string());
-        test::Game game(*options);
-        std::ostringstream road;
-        road << file.rdbuf();
-        game.Run(road.str());
+        test::Game game(*road.m_options);
+        game.Run(road.m_commands, entry.path().string());
         Gather(names);
     }
 }

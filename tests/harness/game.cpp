@@ -38,11 +38,11 @@ void Game::GoHome() {
     WaitFor("VMainMenu");
 }
 
-void Game::Run(const std::string& commands) {
+void Game::Run(const std::string& commands, std::string_view name) {
     drive::Script script(*this, std::cout);
     drive::AddGameCommands(script, *this, std::cout);
     std::istringstream lines(commands);
-    script.Run(lines, "commands");
+    script.Run(lines, name);
 }
 
 void Game::Refuse(message::MSG_TAG type, int32_t result) {

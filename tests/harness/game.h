@@ -29,8 +29,8 @@ public:
     // After a login: a pending sign-in lands on its tab, with the main menu behind it.
     void GoHome();
 
-    // Runs commands as tripod-drive would, one a line.
-    void Run(const std::string& commands);
+    // Runs commands as tripod-drive would, one a line; an `include` finds its file beside the file that `name` names.
+    void Run(const std::string& commands, std::string_view name = "commands");
 
     // Hands the message to the client as if the server had sent it, and runs a frame.
     template <typename Message>

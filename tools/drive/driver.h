@@ -36,6 +36,11 @@ public:
 
     void Tap(std::string_view query);
     void Tap(platform::Point point);
+    // Called before each tap, with what is on screen as the finger comes down.
+    void BeforeEachTap(std::function<void()> look) { m_beforeTap = std::move(look); }
+    // Follows the tutorial's highlight: waits for it, holds it to lying over the control, which must be in view whole,
+    // with the pointer on screen, then taps it and sees it go.
+    void Lead(std::string_view control);
     // The finger comes to rest before it lifts, so nothing is flung.
     void Drag(platform::Point from, platform::Point to) { Stroke(from, to, 0); }
     // A drag after a long press.
@@ -43,12 +48,17 @@ public:
     // Into the edit box that was tapped last.
     void Type(std::string text);
     void Press(platform::Key key);
+    // The layers that claimed the last tap or drag as it began; those that are gone since are left out.
+    std::vector<platform::LayerPtr> LastClaimants() const;
 
 private:
     void Stroke(platform::Point from, platform::Point to, int restingFrames);
     void RequireFocus() const;
+    void NoteClaimants();
 
     std::function<void()> m_step;
+    std::function<void()> m_beforeTap;
+    std::vector<std::weak_ptr<platform::Layer>> m_claimants;
 };
 
 }  // namespace drive

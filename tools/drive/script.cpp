@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "base/lookup.h"
@@ -54,6 +55,7 @@ int Arguments::Int(size_t index) const {
 
 Script::Script(Driver& driver, std::ostream& answers) {
     Add("tap", [&](const Arguments& with) { with.Count() > 1 ? driver.Tap(with.Point(0)) : driver.Tap(with.Text()); });
+    Add("lead", [&](const Arguments& with) { driver.Lead(with.Text()); });
     Add("drag", [&](const Arguments& with) { driver.Drag(with.Point(0), with.Point(2)); });
     Add("hold", [&](const Arguments& with) { driver.Hold(with.Point(0), with.Point(2)); });
     Add("type", [&](const Arguments& with) { driver.Type(with.Text()); });
@@ -67,6 +69,12 @@ Script::Script(Driver& driver, std::ostream& answers) {
     Add("texts", [&](const Arguments&) {
         for (const std::string& text : driver.Texts()) answers << text << '\n';
         answers.flush();
+    });
+    Add("include", [this](const Arguments& with) {
+        const std::filesystem::path file = m_folder / with.Text();
+        std::ifstream lines(file);
+        if (!lines || std::filesystem::is_directory(file)) throw Failure(file.string() + " cannot be read");
+        Run(lines, file.string());
     });
     for (const bool background : {true, false}) {
         Add(background ? "background" : "foreground", [&driver, background](const Arguments&) {
@@ -86,14 +94,17 @@ void Script::RunLine(std::string_view line) {
 }
 
 void Script::Run(std::istream& lines, std::string_view name) {
+    const std::filesystem::path outer = std::exchange(m_folder, std::filesystem::path(name).parent_path());
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         try {
             RunLine(line);
         } catch (const std::exception& error) {
+            m_folder = outer;
             throw Failure(fmt::format("{}:{}: {}: {}", name, number, Trim(line), error.what()));
         }
     }
+    m_folder = outer;
 }
 
 }  // namespace drive

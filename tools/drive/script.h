@@ -1,6 +1,7 @@
 // Runs a driver from text, one command a line. Blank lines and those that open with "#" are skipped.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 
@@ -30,18 +31,21 @@ class Script {
 public:
     using Command = std::function<void(const Arguments&)>;
 
-    // Knows tap, drag, hold, type, key, expect, expect-not, wait, step, texts, tree, shot, background and foreground.
+    // Knows tap, lead, drag, hold, type, key, expect, expect-not, wait, step, texts, tree, shot, include, background
+    // and foreground.
     Script(Driver& driver, std::ostream& answers);
 
     // Replaces a command of the same name.
     void Add(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
 
     void RunLine(std::string_view line);
-    // Stops at the first command that throws, with a Failure that reads "name:line: command: problem".
+    // Stops at the first command that throws, with a Failure that reads "name:line: command: problem". An `include`
+    // finds its file beside the file that `name` names.
     void Run(std::istream& lines, std::string_view name);
 
 private:
     std::map<std::string, Command> m_commands;
+    std::filesystem::path m_folder;
 };
 
 }  // namespace drive

@@ -1,5 +1,5 @@
-// tripod-gallery: a picture of every screen and popup of the game, each played to from a fresh start, written to a
-// folder.
+// tripod-gallery: a picture of every screen and popup of the game, each played to from a fresh start, and of each
+// overlay of the tutorial on its road, written to a folder.
 #include <fmt/format.h>
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "drive/game/commands.h"
+#include "gallery/guide_road.h"
 #include "model/core/registry.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/item_manager.h"
@@ -183,8 +184,15 @@ std::function<void(drive::HeadlessGame&)> ShowTraining(bool isMain) {
         });
         game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, {0, trained, 1});
         game.Step(10);
-        game.Tap(view::Point{790, 464});
-        game.Tap(view::Point{790, 344});
+        // The screen lies on the town, whose controls hear touches first: pick two candidates as their taps would.
+        std::vector<view::practice::VPracticeSelectNode*> cells;
+        view::CurScene().Visit([&](view::Node& node) {
+            if (auto* cell = dynamic_cast<view::practice::VPracticeSelectNode*>(&node)) cells.push_back(cell);
+        });
+        for (size_t index = 0; index < std::min<size_t>(2, cells.size()); ++index) {
+            cells[index]->RunCallback("SelectNode");
+            game.Step(2);
+        }
     };
 }
 
@@ -415,6 +423,20 @@ std::vector<Picture> Pictures() {
          }},
         {"book-list-prototype", Veteran, kTown,
          [](drive::HeadlessGame&) { view::CurLayer().Add<view::taixue::VraealizationList>(); }},
+        {"realization-prototype", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             // Nothing opens it: it is made on a notification that no screen is bound to, which carries its open
+             // parameters.
+             static std::shared_ptr<view::taixue::VmainRealization> screen;
+             static common::Listener listener;
+             listener.StopListening();
+             listener.Listen(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN, [] {
+                 screen = std::make_shared<view::taixue::VmainRealization>();
+                 view::CurLayer().AddChild(screen->create());
+             });
+             game.Open(common::NOTIFY_TAG::PRACTICE_PRACTICE_MAINOPEN,
+                       {RangerOfHero(1), std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{1301, 1302})});
+         }},
         {"compose-page", Veteran, kTown,
          [](drive::HeadlessGame&) {
              view::CurLayer().Add<view::drawranger::VComposeRangerPage>(view::drawranger::ComposeSupply{
@@ -541,6 +563,12 @@ int main(int argc, char** argv) {
     };
     size_t taken = takeAll(Pictures());
     taken += takeAll(ScreensNotShown(base, shown));
+    try {
+        taken += gallery::PictureTheGuides(base, folder);
+    } catch (const std::exception& failure) {
+        ++failures;
+        fmt::print(stderr, "tripod-gallery: the tutorial's road: {}\n", failure.what());
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print("{} of {} pictures in {:.1f} s\n", taken - failures, taken, seconds);
     return failures == 0 ? 0 : 1;

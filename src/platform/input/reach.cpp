@@ -8,11 +8,6 @@
 namespace platform {
 namespace {
 
-bool IsModal(const Layer& layer) {
-    return layer.IsTouchEnabled() && layer.Swallows() && layer.Covers({1, 1}) &&
-           layer.Covers({kDesignSize.width - 1, kDesignSize.height - 1});
-}
-
 bool IsUnderModalLayer(Node& scene, const Node& node) {
     bool passed = false;
     bool covered = false;
@@ -26,6 +21,11 @@ bool IsUnderModalLayer(Node& scene, const Node& node) {
 }
 
 }  // namespace
+
+bool IsModal(const Layer& layer) {
+    return layer.IsTouchEnabled() && layer.Swallows() && layer.Covers({1, 1}) &&
+           layer.Covers({kDesignSize.width - 1, kDesignSize.height - 1});
+}
 
 bool IsWithinReach(Engine& engine, Node& node) {
     const Point centre = node.WorldBox().Centre();

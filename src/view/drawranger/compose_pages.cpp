@@ -66,8 +66,10 @@ void VComposeRangerNode::UpdateInfo(int32_t tmplId, int32_t percent) {
     const auto byEssence = static_cast<int32_t>(std::floor(record->soulamount * percent / 100.0));
     needjingpo = extra.generalamount + byEssence;
     needsoul = record->soulamount - byEssence;
-    const bool isEnough = ShowNeed(*m_needjingpo, Owned(Growth().m_nJingpoItemId), needjingpo) &&
-                          ShowNeed(*m_needhunpo, Owned(record->soulid), needsoul);
+    // Both counts are shown, even when the first is short.
+    const bool hasEssence = ShowNeed(*m_needjingpo, Owned(Growth().m_nJingpoItemId), needjingpo);
+    const bool hasSouls = ShowNeed(*m_needhunpo, Owned(record->soulid), needsoul);
+    const bool isEnough = hasEssence && hasSouls;
     m_composemenu->SetEnabled(isEnough);
     m_convertmenu->SetEnabled(isEnough);
     const bool composes = rangers.CanCreateRanger(tmplId) && extra.cancompose == 1;
@@ -258,7 +260,6 @@ VDrawrangerList::VDrawrangerList(std::optional<Point> offset) {
                                 {.direction = ScrollView::Axis::Horizontal, .pageSize = Size{233, 442}});
     EnableScrollBar(*m_list, m_sprScrollBarItem.Get(), 132, 830);
     if (offset) m_list->SetOffset(*offset);
-    DispatchNotification(NOTIFY_TAG::DRAWRANGER_FRIENDSHIP_UPDATEREDDOT);
     Listen(NOTIFY_TAG::DRAWRANGER_COMPOSE_UPDATE, [this] {
         Growth().RefreshRangerList();
         m_list->Reload();

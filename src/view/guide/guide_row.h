@@ -20,7 +20,7 @@ enum class OVERLAY {
 
 enum class LAYER {
     SCENE,  // over everything, outlasting the screen
-    VIEW,   // on the screen's own layer, going with it
+    VIEW,   // over everything too, but going with the screen
 };
 
 struct GuideRow {

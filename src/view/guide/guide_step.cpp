@@ -3,6 +3,23 @@
 #include "base/script_error.h"
 
 namespace view::guide {
+namespace {
+
+// Left on a screen's layer, it takes the overlay of a step away when that screen goes.
+class ScreenTie : public Node {
+public:
+    explicit ScreenTie(const NodePtr& overlay) : m_overlay(overlay) {}
+
+protected:
+    void OnExit() override {
+        if (const NodePtr overlay = m_overlay.lock()) overlay->RemoveFromParent();
+    }
+
+private:
+    std::weak_ptr<Node> m_overlay;
+};
+
+}  // namespace
 
 void GuideStep::Start() {
     if (m_row.m_hears) return Hear(*m_row.m_hears, [this] { Trigger(); });
@@ -48,6 +65,7 @@ void GuideStep::StopHearingAll() {
 
 void GuideStep::RemoveOverlay() {
     if (const NodePtr overlay = std::exchange(m_overlay, nullptr)) overlay->RemoveFromParent();
+    if (const NodePtr tie = std::exchange(m_tie, nullptr)) tie->RemoveFromParent();
     m_sprGlow = nullptr;
 }
 
@@ -58,10 +76,6 @@ void GuideStep::StartStep(std::string_view name) {
 std::string_view GuideStep::ArrivingScreen() {
     const ScreenClass* screen = curNotifyParam().Screen(1);
     return screen ? screen->m_name : std::string_view();
-}
-
-Node& GuideStep::OverlayParent() const {
-    return m_row.m_layer == LAYER::SCENE ? Overlays() : CurLayer();
 }
 
 void GuideStep::ShowOverlay() {
@@ -93,12 +107,18 @@ void GuideStep::ShowOverlay() {
             target = m_sprGlow;
         }
     }
-    if (const auto pointer = FindMember("m_sprPointer"); pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT) {
+    if (const auto pointer = FindMember("m_sprPointer");
+        pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
         pointer->SetVisible(false);
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
-    OverlayParent().AddChild(root, OVERLAY_Z);
+    // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
+    Overlays().AddChild(root, OVERLAY_Z);
+    if (m_row.m_layer == LAYER::VIEW) {
+        m_tie = std::make_shared<ScreenTie>(root);
+        CurLayer().AddChild(m_tie);
+    }
 }
 
 void GuideStep::OnShowBtn() {
@@ -107,7 +127,7 @@ void GuideStep::OnShowBtn() {
         m_sprGlow->StartGlow(1, m_row.m_alpha);
     }
     if (const auto pointer = FindMember("m_sprPointer")) {
-        pointer->SetVisible(true);
+        if (!LeavesPointerToLayout()) pointer->SetVisible(true);
         PointerAction(*pointer);
     }
 }

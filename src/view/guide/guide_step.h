@@ -42,11 +42,14 @@ protected:
     virtual void Tap();
     // Shows the glow and the pointer, and starts them.
     virtual void OnShowBtn();
+    // The dim kind, at alpha 80, shows its pointer only as its layout has it, and only sets it bobbing.
+    bool LeavesPointerToLayout() const { return m_row.m_alpha == DIM_ALPHA; }
     void OnViewChange();
-    Node& OverlayParent() const;
 
     GuideRow m_row;
     NodePtr m_overlay;
+    // On the screen's layer, for an overlay that goes with its screen.
+    NodePtr m_tie;
     std::shared_ptr<GlowSprite> m_sprGlow;
 
 private:

@@ -15,6 +15,8 @@ inline constexpr int WAIT_PRIORITY = -101;
 // Of the mask over a scripted battle, served before the battle's lists.
 inline constexpr int BATTLE_PRIORITY = -2;
 inline constexpr int OVERLAY_Z = 100;
+// The glow's brightest alpha in the dim kind of highlight; the other kind goes to 100.
+inline constexpr int DIM_ALPHA = 80;
 
 // Sends the completion with the spinner; the guide model hears the reply.
 void Complete(int32_t guideId);

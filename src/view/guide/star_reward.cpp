@@ -14,11 +14,14 @@ class NextCityStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
+    // Its pointer waits, hidden, with the glow, for the popup's buttons.
     void Trigger() override {
         GuideStep::Trigger();
+        ShowPointer(false);
         Hear(NOTIFY_TAG::VIEW_GUIDEVCHAPTERBOX, [this] {
             StopHearingAll();
             GuideStep::OnShowBtn();
+            ShowPointer(true);
         });
         Hear(NOTIFY_TAG::CHAPTER_STARREWARD_NONE, [this] {
             StopHearingAll();
@@ -28,6 +31,11 @@ public:
 
 protected:
     void OnShowBtn() override {}
+
+private:
+    void ShowPointer(bool shown) {
+        if (const auto pointer = FindMember("m_sprPointer")) pointer->SetVisible(shown);
+    }
 };
 
 }  // namespace

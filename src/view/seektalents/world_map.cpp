@@ -14,6 +14,10 @@ using rules::FightAttr;
 
 constexpr Color HIGHLIGHT{255, 255, 0};
 constexpr double GROWTH_PER_HALF_STAR = 200;
+constexpr int FACE_OPACITY = 150;
+constexpr Point FACE_OFFSET{-98, -57};
+// A star is drawn round its centre: half of one keeps the first clear of its label.
+constexpr double HALF_STAR = 14;
 
 SeekTalentsManager& Seek() {
     return FindModel<SeekTalentsManager>();
@@ -116,8 +120,8 @@ VSeekTalentsRes::VSeekTalentsRes(const rules::RangerTmpl& tmpl, const std::strin
         SendVisit(stateid, rolltype);
         RemoveFromParent();
     });
-    Offer("OnFaceAnimaNorEnd", [] {});
-    Offer("OnStarAnimaStart", [] {});
+    On("OnFaceAnimaNorEnd", [this] { SinkFace(); });
+    On("OnStarAnimaStart", [this] { m_Effect2->Restart(); });
     AddLayout("ccb/seektalents/result.ccbi");
     m_LableName->SetText(rangerName);
     m_LableCong->SetText(fmt::format("{}{}{}", GetDesc("恭喜你找到了"), tmpl.m_nStar, GetDesc("星名将")));
@@ -130,19 +134,29 @@ VSeekTalentsRes::VSeekTalentsRes(const rules::RangerTmpl& tmpl, const std::strin
     for (const auto& [label, attr] : rows) {
         const rules::Growth* growth = base::Find(tmpl.m_tmplGrow, attr);
         auto bar = m_StarNode->Add<VStarbar>(growth ? growth->m_nMaxValue / GROWTH_PER_HALF_STAR : 0);
-        bar->SetPosition(label->Position().x + label->ContentSize().width, label->Position().y);
+        bar->SetPosition(label->Position().x + label->ContentSize().width + HALF_STAR, label->Position().y);
     }
     m_EffectNode->SetVisible(tmpl.m_nStar >= 4);
+    m_FaceScrollView->SetTouchEnabled(false);
     if (SpritePtr model = ranger::StandingModel(tmpl.m_nModelID)) m_NodeModel->AddChild(model);
-    auto face = m_FaceNodeNor->Add<Sprite>();
-    face->SetAnchor({0, 0});
-    ranger::ShowPortrait(*face, tmpl.m_nHeadID, rules::FRAMETYPE::NONE);
+    m_face = m_FaceNodeNor->Add<Sprite>();
+    m_face->SetAnchor({0, 0});
+    // Within its holder the face stands where the window's offset will put the holder's corner, so that the window
+    // shows it whole.
+    m_face->SetPosition(-FACE_OFFSET.x / m_FaceNodeNor->ScaleX(), -FACE_OFFSET.y / m_FaceNodeNor->ScaleY());
+    ranger::ShowPortrait(*m_face, tmpl.m_nHeadID, rules::FRAMETYPE::NONE);
     EnableTouchSwallow();
     for (Node* part : {&*m_BaseNode, &*m_BtnMenu, &*m_TextNode, &*m_NodeModel, &*m_StarNode}) part->SetVisible(false);
     ScrollExten([this] {
         for (Node* part : {&*m_BaseNode, &*m_BtnMenu, &*m_TextNode, &*m_NodeModel, &*m_StarNode})
             part->SetVisible(true);
     });
+}
+
+void VSeekTalentsRes::SinkFace() {
+    m_face->SetOpacity(FACE_OPACITY);
+    m_FaceScrollView->SetContainer(m_FaceNodeNor.Get());
+    m_FaceScrollView->SetOffset(FACE_OFFSET);
 }
 
 }  // namespace view::seektalents

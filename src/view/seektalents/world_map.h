@@ -3,6 +3,7 @@
 #pragma once
 
 #include "message/seektalents.h"
+#include "platform/scene/particles.h"
 #include "rules/ranger/ranger_tmpl.h"
 #include "view/common/scroll_popup.h"
 #include "view/core/view.h"
@@ -42,6 +43,11 @@ public:
                     message::VISIT_TYPE rolltype);
 
 private:
+    // Dims the face and moves it into its window.
+    void SinkFace();
+
+    SpritePtr m_face;
+
     OUTLET(Label, m_LableName);
     OUTLET(Label, m_LableCong);
     OUTLET(Label, m_LablePos);
@@ -53,6 +59,8 @@ private:
     OUTLET(Node, m_EffectNode);
     OUTLET(Node, m_NodeModel);
     OUTLET(Node, m_FaceNodeNor);
+    OUTLET(ScrollView, m_FaceScrollView);
+    OUTLET(platform::Particles, m_Effect2);
     OUTLET(Node, m_BaseNode);
     OUTLET(Node, m_BtnMenu);
     OUTLET(Node, m_TextNode);

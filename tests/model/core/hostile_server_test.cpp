@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/script_error.h"
+#include "drive/game/monkey.h"
 #include "harness/game.h"
 #include "message/chapter.h"
 #include "message/combat.h"
@@ -100,6 +101,22 @@ TEST(HostileServer, NoMessageHowEverMangledStopsTheGame) {
     Deliver(game, payloads);
     ExpectAlive(game);
     EXPECT_LT(ResidentKiB() - before, 512 * 1024) << "the mangled messages made memory grow";
+}
+
+// A new player in the tutorial, whose guides a refused, mangled or unasked completion or progress push might start,
+// unlock or leave half done.
+TEST(HostileServer, NoMessageHowEverMangledStopsTheTutorial) {
+    const auto examples = Examples();
+    test::Game game(launch::Options{.m_test = test::TUTORIAL});
+    game.KeepScriptErrors();
+    game.AllowMissingContent();
+    game.Login();
+    game.GoHome();
+    game.WaitFor("VScenario");
+    Deliver(game, Hostile(examples));
+    ExpectAlive(game);
+    // No spinner or mask is left that takes every touch for good, and the screen is not left blank.
+    EXPECT_NO_THROW(drive::PlayMonkey(game, 1, 600));
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ struct ComposePages : test::Fixture<test::AtHome> {
     }
 };
 
+TEST_F(ComposePages, TheListTellsOfItsDotAfterEachReloadOnly) {
+    const auto& told = Record(NOTIFY_TAG::DRAWRANGER_FRIENDSHIP_UPDATEREDDOT);
+    CurLayer().Add<VDrawrangerList>();
+    Step(2);
+    EXPECT_TRUE(told.empty());
+    AddNotification(NOTIFY_TAG::DRAWRANGER_COMPOSE_UPDATE, 0);
+    Step(2);
+    EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(ComposePages, AListCardFillsItsBarBySoulsOwned) {
     CurLayer().Add<VDrawrangerList>();
     rules::ComposeRangerTmpl record = FindModel<UpgradeManager>().m_tComposeTmplMapKey.at(111);  // ten souls
@@ -51,6 +61,17 @@ TEST_F(ComposePages, AShareOfEssenceTakesAsManySoulsOff) {
     page->SelectMax();
     Step(10);
     Expect("请提升VIP等级 获得更多兑换比例");
+}
+
+TEST_F(ComposePages, ACardShortOfEssenceStillShowsItsSouls) {
+    const rules::ComposeRangerTmpl& record = FindModel<UpgradeManager>().m_tComposeTmplMapKey.at(111);
+    Give(record.soulid, 3);
+    ComposeSupply supply{.m_rows = {{111, {.generalamount = 2}}}};
+    auto card = CurLayer().Add<VComposeRangerNode>(supply);
+    card->UpdateInfo(111, 0);
+    EXPECT_EQ(card->Find<Label>("m_needjingpo")->Text(), "0/2");
+    EXPECT_EQ(card->Find<Label>("m_needhunpo")->Text(), "3/10");
+    EXPECT_FALSE(card->Find<MenuItem>("m_composemenu")->IsEnabled());
 }
 
 }  // namespace

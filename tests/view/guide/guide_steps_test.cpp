@@ -32,6 +32,33 @@ TEST_F(GuideSteps, AStepStartedTwiceLaysOneOverlayAndActsOnce) {
     EXPECT_EQ(OverlayCount(), 0U);
 }
 
+TEST_F(GuideSteps, ADimHighlightShowsItsGlowWithoutThePointer) {
+    for (const auto& [name, pointed] : {std::pair{"2_2", false}, {"11_1", true}}) {
+        SCOPED_TRACE(name);
+        const auto step = StepNamed(name);
+        step->Trigger();
+        Wait("m_sprTouch");
+        EXPECT_EQ(platform::FindInView(CurScene(), "m_sprPointer").empty(), !pointed);
+        step->RemoveOverlay();
+        step->StopHearingAll();
+    }
+}
+
+TEST_F(GuideSteps, AnOverlayOfTheScreenLiesOverThePopupsAndGoesWithTheScreen) {
+    model::Ui().PushRewards({{.m_name = "元宝*50", .m_itmeid = 2}});
+    Step(30);
+    const auto step = StepNamed("10_4");
+    step->Start();
+    Wait("m_sprTouch");
+    ASSERT_NE(step->Overlay(), nullptr);
+    EXPECT_TRUE(step->Overlay()->IsWithin(Overlays()));
+
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    Step(30);
+    EXPECT_EQ(step->Overlay(), nullptr);
+    EXPECT_EQ(Overlays().Children().size(), 0U);
+}
+
 TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     const auto& answers = Record(VCOMBAT_SET_STRATEGY);
     GuideStep::StartStep("1_2");

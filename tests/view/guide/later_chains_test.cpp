@@ -110,7 +110,7 @@ TEST_F(Chain, TheAwakeningChainLeadsFromTheSecondCityToTheAwakeningAndBack) {
     Open(PRACTICE_PRACTICE_GUIDE);
     Open(PRACTICE_PRACTICE_GUIDE);
     Step(30);
-    EXPECT_EQ(CurLayer().Find("m_layerTouch") ? 1 : 0, 1);
+    EXPECT_EQ(Overlays().Children().size(), 1U);
     const ReturnView* before = Views().GetReturnView();
     ASSERT_TRUE(before);
     const NOTIFY_TAG top = before->openType;

@@ -34,5 +34,16 @@ TEST_F(SeekTalents, OnlyOpenAreasShowAndAnAdvancedVisitAsksNothing) {
     ExpectNot("无名");  // a template that the pack lacks shows no panel
 }
 
+TEST_F(SeekTalents, TheFoundGeneralsFaceSinksIntoItsWindowAndAFamousOneSparkles) {
+    Receive(message::MsgAckVisitSeekTalents{.m_nTmplID = 101, .m_sName = "赵云", .m_nStateid = 1});
+    Step(90);
+    const auto& window = *CurScene().Find<ScrollView>("m_FaceScrollView");
+    EXPECT_FALSE(window.IsTouchEnabled());
+    ASSERT_EQ(window.Container(), CurScene().Find("m_FaceNodeNor"));
+    EXPECT_EQ(window.Offset(), (Point{-98, -57}));
+    EXPECT_EQ(window.Container()->Children().at(0)->Opacity(), 150);
+    EXPECT_TRUE(CurScene().Find<Particles>("m_Effect2")->IsEmitting()) << "赵云 has four stars";
+}
+
 }  // namespace
 }  // namespace view::seektalents

@@ -11,6 +11,7 @@ void AddGameCommands(Script& script, HeadlessGame& game, std::ostream& answers) 
     script.Add("restart", [&](const Arguments&) { game.Restart(); });
     script.Add("cut", [&](const Arguments&) { game.Cut(); });
     script.Add("wait", [&](const Arguments& with) { game.WaitFor(with.Text()); });
+    script.Add("tap-until", [&](const Arguments& with) { game.TapUntil(with.Word(0), with.Point(1)); });
     // The clock jumps, for the game and the stand-in alike, without running frames.
     script.Add("skip", [&](const Arguments& with) { game.SkipTime(with.Int(0)); });
     script.Add("screen", [&](const Arguments&) { answers << game.Screen() << '\n' << std::flush; });

@@ -1,4 +1,5 @@
-// The script commands that need the game itself: login, wait, screen, open, cut, restart and monkey.
+// The script commands that need the game itself: login, wait, tap-until, skip, screen, open, cut, restart and
+// monkey.
 #pragma once
 
 #include "drive/game/headless_game.h"

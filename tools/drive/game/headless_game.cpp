@@ -67,6 +67,16 @@ void HeadlessGame::WaitFor(std::string_view name) {
     WaitUntil([&] { return Screen() == name || Find(name); }, name);
 }
 
+void HeadlessGame::TapUntil(std::string_view name, platform::Point point) {
+    WaitUntil(
+        [&] {
+            if (Screen() == name || Find(name)) return true;
+            Tap(point);
+            return false;
+        },
+        name);
+}
+
 std::string HeadlessGame::Screen() const {
     return view::Views().m_curTag;
 }

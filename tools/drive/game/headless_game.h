@@ -25,6 +25,8 @@ public:
     void Open(common::NOTIFY_TAG tag, common::Params params = {});
     // Until a screen of that name is current, or a node of that name can be touched.
     void WaitFor(std::string_view name);
+    // Taps the point until then, as one reads through a dialogue.
+    void TapUntil(std::string_view name, platform::Point point);
     // Moves the wall clock of game and stand-in without running frames.
     void SkipTime(int64_t seconds) { m_skippedSeconds += seconds; }
 

@@ -4,11 +4,11 @@
 
 #include <random>
 
+#include "drive/game/dead_ends.h"
 #include "drive/sight.h"
 #include "platform/control/edit_box.h"
 #include "platform/control/menu_item.h"
 #include "platform/control/scroll_view.h"
-#include "view/common/dialogs.h"
 #include "view/core/view.h"
 
 namespace drive {
@@ -20,7 +20,6 @@ using platform::Point;
 
 // A tap's own frames, then a few more, so that most animations run on before the next action.
 constexpr int kFramesAfterAction = 6;
-constexpr int kPatienceFrames = 60 * 60;
 
 // Texts that a player might type: Chinese, digits, signs, a broken sequence and a long line.
 const std::vector<std::string> kTexts = {"张飞",     "12", "-5", "1.5", "%d%s", "\xE4\xB8", std::string(60, 'a'),
@@ -55,7 +54,7 @@ Targets FindTargets() {
 
 class Monkey {
 public:
-    Monkey(HeadlessGame& game, uint32_t seed) : m_game(game), m_random(seed) {}
+    Monkey(HeadlessGame& game, uint32_t seed) : m_game(game), m_random(seed), m_deadEnds(game) {}
 
     void Act(int action) {
         const Targets targets = FindTargets();
@@ -64,15 +63,18 @@ public:
             Node& node = *targets.taps[Draw(0, static_cast<int>(targets.taps.size()) - 1)];
             m_last = fmt::format("tap {}", node.Name().empty() ? "a control" : node.Name());
             m_game.Tap(Inside(node));
+            m_deadEnds.Touched();
         } else if (roll < 70 && !targets.layers.empty()) {
             Node& layer = *targets.layers[Draw(0, static_cast<int>(targets.layers.size()) - 1)];
             m_last = "tap a layer";
             m_game.Tap(Inside(layer));
+            m_deadEnds.Touched();
         } else if (roll < 82 && !targets.lists.empty()) {
             Node& list = *targets.lists[Draw(0, static_cast<int>(targets.lists.size()) - 1)];
             const Point from = Inside(list);
             m_last = "drag a list";
             m_game.Drag(from, from + Point{Draw(-300, 300) * 1.0, Draw(-200, 200) * 1.0});
+            m_deadEnds.Touched();
         } else if (roll < 90 && Engine::Current().GetInput().Focused()) {
             m_last = "type";
             m_game.Type(kTexts[Draw(0, static_cast<int>(kTexts.size()) - 1)]);
@@ -80,9 +82,11 @@ public:
             const Point point = AnyPoint();
             m_last = fmt::format("tap {:.0f} {:.0f}", point.x, point.y);
             m_game.Tap(point);
+            m_deadEnds.Touched();
         } else {
             m_last = "drag";
             m_game.Drag(AnyPoint(), AnyPoint());
+            m_deadEnds.Touched();
         }
         m_last = fmt::format("action {} ({}) on {}", action, m_last, m_game.Screen());
         for (int frame = 0; frame < kFramesAfterAction; ++frame) StepAndWatch();
@@ -91,14 +95,7 @@ public:
 private:
     void StepAndWatch() {
         m_game.Step();
-        const bool waiting = view::FindPopup(view::VWaiting::NAME) != nullptr;
-        m_waitingFrames = waiting ? m_waitingFrames + 1 : 0;
-        m_stuckFrames = FindTargets().taps.empty() ? m_stuckFrames + 1 : 0;
-        if (m_waitingFrames > kPatienceFrames) throw Failure(fmt::format("the spinner never left after {}", m_last));
-        if (m_stuckFrames > kPatienceFrames) {
-            throw Failure(fmt::format("no control could be touched for a minute, until {}; on screen: {}", m_last,
-                                      fmt::join(m_game.Texts(), " | ")));
-        }
+        m_deadEnds.Watch(m_last, !FindTargets().taps.empty());
     }
 
     int Draw(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
@@ -118,8 +115,7 @@ private:
     HeadlessGame& m_game;
     std::mt19937 m_random;
     std::string m_last = "the start";
-    int m_waitingFrames = 0;
-    int m_stuckFrames = 0;
+    DeadEnds m_deadEnds;
 };
 
 }  // namespace

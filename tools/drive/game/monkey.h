@@ -7,8 +7,9 @@
 
 namespace drive {
 
-// Fails, naming the action, when a script error happens, when the spinner stays for a minute of game time, or when no
-// button, list or edit box can be touched for as long, whatever is tapped meanwhile. The same seed plays the same game.
+// Fails, naming the action, when a script error happens or the game comes to a dead end (see DeadEnds): the spinner
+// stays for a minute of game time, no button, list or edit box can be touched for as long whatever is tapped
+// meanwhile, one mask takes every touch for as long, or the screen stays blank. The same seed plays the same game.
 void PlayMonkey(HeadlessGame& game, uint32_t seed, int actions);
 
 }  // namespace drive
