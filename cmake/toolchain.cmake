@@ -13,10 +13,9 @@ add_link_options(-pthread)
 option(TRIPOD_SANITIZE "Build with ASan and UBSan" OFF)
 option(TRIPOD_FUZZ "Build the fuzz targets with clang's libFuzzer, under ASan and UBSan" OFF)
 if(TRIPOD_FUZZ)
-  # Without -fno-sanitize=function clang 14 cannot assemble the battle's coroutines once coverage is on. The warnings
-  # that only clang gives are left to it to show: g++ holds the tree to its own in the other builds.
+  # Without -fno-sanitize=function clang 14 cannot assemble the battle's coroutines once coverage is on.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
-                      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS -Wno-error)
+                      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 elseif(TRIPOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)

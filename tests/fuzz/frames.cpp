@@ -1,6 +1,7 @@
 // The frame reader on any stream, cut into reads of any size: it gives the same payloads however the stream is cut,
 // and framing them again gives back the stream that they came from, up to an oversized length or an unfinished frame.
 #include <cstdlib>
+#include <vector>
 
 #include "base/framing.h"
 

@@ -1,6 +1,8 @@
 // Every message type of the delegate's table, read by its own class from any payload: a payload reads whole or ends
 // early, and nothing else can happen. The type is the payload's first int32; one that nobody handles stands for one
 // that somebody does, so that every input reaches some class.
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/script_error.h"
 #include "drive/game/headless_game.h"

@@ -10,7 +10,6 @@ namespace {
 
 using namespace message;
 using rules::RESULT_TYPE;
-using testing::ElementsAre;
 
 struct StandInArena : testing::Test {
     StandInArena() : player(Profile::Veteran) {}

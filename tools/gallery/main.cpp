@@ -108,7 +108,7 @@ void OpenPicker(drive::HeadlessGame& game) {
 
 // The friends screen, with two friends, an application of a third player and others to be found by a search.
 std::function<void(drive::HeadlessGame&)> OpenFriends(std::string taps) {
-    return [taps](drive::HeadlessGame& game) {
+    return [taps = std::move(taps)](drive::HeadlessGame& game) {
         game.GetStandIn().EditPlayers([](server::Player& player) {
             auto& roster = player.GetWorld().Shared<server::Roster>();
             auto& book = player.GetWorld().Shared<server::FriendBook>();
@@ -145,7 +145,7 @@ int64_t RangerOfHero(int32_t hero) {
 
 // A growth screen of one ranger, and then the taps on it.
 std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t hero, std::string taps = {}) {
-    return [tag, hero, taps](drive::HeadlessGame& game) {
+    return [tag, hero, taps = std::move(taps)](drive::HeadlessGame& game) {
         game.Open(tag, {RangerOfHero(hero)});
         game.Step(40);
         std::istringstream controls(taps);
@@ -157,7 +157,7 @@ std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t
 }
 
 std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
-    return [results, hasNext](drive::HeadlessGame&) {
+    return [results = std::move(results), hasNext](drive::HeadlessGame&) {
         view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
             results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
     };

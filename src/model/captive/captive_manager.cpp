@@ -9,8 +9,8 @@
 namespace model {
 namespace {
 
+// A captive's state; one that has joined the troop (2) is in neither part of the list.
 constexpr int32_t HELD = 1;
-constexpr int32_t JOINED = 2;
 constexpr int32_t OUT_OF_REACH = -1;
 
 int32_t StarOf(const CaptiveEntry& entry) {

@@ -120,13 +120,13 @@ void DrawRangerManager::OnDrawResult(const message::MsgAckDrawRanger& reply) {
 
     auto reveal = std::make_shared<Reveal>(results, rangers);
     extractioin = [this, reveal] {
-        if (auto one = reveal->Next()) return Show(std::move(*one), extractioin);
+        if (auto one = reveal->Next()) return Show(*one, extractioin);
         Show(reveal->All(), nullptr);
     };
     Show({rangers.front()}, extractioin);
 }
 
-void DrawRangerManager::Show(std::vector<DrawResult> results, std::function<void()> next) const {
+void DrawRangerManager::Show(const std::vector<DrawResult>& results, std::function<void()> next) const {
     if (auto* presenter = FindPresenter<DrawRangerPresenter>())
         presenter->ShowDrawResult(results, m_DrawHistory.packID, m_DrawHistory.drawType, std::move(next),
                                   m_DrawHistory.drawPrice);

@@ -67,7 +67,7 @@ private:
     };
 
     void OnDrawResult(const message::MsgAckDrawRanger& reply);
-    void Show(std::vector<DrawResult> results, std::function<void()> next) const;
+    void Show(const std::vector<DrawResult>& results, std::function<void()> next) const;
     void Watch(FreeDrawTick& tick);
 
     FreeDrawTick m_rune{.m_timeKey = rules::DRAWRANGER_PARAM_RUNEFREETIME};  // m_LastTime, m_SchuldeId

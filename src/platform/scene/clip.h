@@ -21,9 +21,6 @@ class StencilClip : public Node {
 public:
     explicit StencilClip(NodePtr stencil = nullptr, double threshold = 0, bool inverted = false);
 
-    const NodePtr& Stencil() const { return m_stencil; }
-    void SetStencil(NodePtr stencil) { m_stencil = std::move(stencil); }
-    void SetThreshold(double threshold) { m_threshold = threshold; }
     void SetInverted(bool inverted) { m_inverted = inverted; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "server/features/arena.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/lookup.h"
 #include "server/features/arena_ladder.h"
@@ -196,7 +197,7 @@ void Arena::Replay(const message::MsgDoCameraInfo& request) {
 }
 
 rules::Drops Arena::Won(int32_t slot) {
-    Settle(true, slot);
+    RecordFight(true);
     const rules::ScoreTmpl* score = base::Find(Templates().m_tScoreTmplMap, slot);
     rules::Drops paid = Get<Rewards>().Grant(
         rules::Drops{{DROP_TYPE::CURRENCY, static_cast<int32_t>(CURRENCY_TYPE::SCORE), score ? score->winreward : 0}});
@@ -205,13 +206,13 @@ rules::Drops Arena::Won(int32_t slot) {
 }
 
 void Arena::Lost(int32_t slot) {
-    Settle(false, slot);
+    RecordFight(false);
     if (const rules::ScoreTmpl* score = base::Find(Templates().m_tScoreTmplMap, slot))
         Get<Wallet>().Grant(CURRENCY_TYPE::SCORE, score->losereward);
     Push(Opponents({}));
 }
 
-void Arena::Settle(bool won, int32_t) {
+void Arena::RecordFight(bool won) {
     ArenaLadder& ladder = Shared<ArenaLadder>();
     const int32_t before = Rank();
     if (won && ladder.RankOf(m_target) != 0 && ladder.RankOf(m_target) < before) {

@@ -39,7 +39,7 @@ private:
     rules::Drops Won(int32_t slot);
     void Lost(int32_t slot);
     // Writes the record, moves the ranks for a win, and tells the player all that changed.
-    void Settle(bool won, int32_t slot);
+    void RecordFight(bool won);
 
     const ArenaSetup& Setup() const { return Table(LoadArenaSetup); }
     const rules::ArenaTemplates& Templates() const { return Table(rules::LoadArenaTemplates); }

@@ -19,6 +19,7 @@ std::vector<const rules::RangerTmpl*> Heroes(const rules::RangerTemplates& range
     for (const auto& [id, tmpl] : rangers.m_tRangerTmplMap)
         if (tmpl.m_nSortID != 0 && !first.contains(tmpl.m_nSortID)) first[tmpl.m_nSortID] = &tmpl;
     std::vector<const rules::RangerTmpl*> heroes;
+    heroes.reserve(first.size());
     for (const auto& [sortId, tmpl] : first) heroes.push_back(tmpl);
     return heroes;
 }

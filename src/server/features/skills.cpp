@@ -1,5 +1,7 @@
 #include "server/features/skills.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "rules/item/item_enum.h"
 #include "rules/kungfu/kungfu_templates.h"

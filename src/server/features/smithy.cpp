@@ -1,5 +1,7 @@
 #include "server/features/smithy.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "base/number.h"
 #include "rules/item/equipment_rules.h"

@@ -1,5 +1,7 @@
 #include "view/achievement/reward_main.h"
 
+#include <algorithm>
+
 #include "view/achievement/task_node.h"
 
 namespace view::achievement {
@@ -25,11 +27,8 @@ NodePtr VrewardMain::create() {
         .CellAtIndex = [this](int i, const NodePtr& old) -> NodePtr {
             const AchieveList& list = ListOf(m_nTag);
             if (i < 1 || i > std::ssize(list)) return nullptr;
-            if (auto row = std::dynamic_pointer_cast<VtaskNode>(old)) {
-                row->Update(list[i - 1]);
-                return row;
-            }
-            return std::make_shared<VtaskNode>(list[i - 1]);
+            return RefillCell<VtaskNode>(
+                old, [&](VtaskNode& row) { row.Update(list[i - 1]); }, list[i - 1]);
         },
     };
     On("OnClickTab", [this](int tab) { OnClickTab(tab); });

@@ -23,12 +23,9 @@ NodePtr ActivityScreen::create() {
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this](int i, const NodePtr& old) -> NodePtr {
             const rules::ActivityTmpl& tmpl = m_tabs.at(i - 1);
-            if (auto cell = std::dynamic_pointer_cast<VActivityTitleNode>(old)) {
-                cell->Update(tmpl, i, m_nCurIndex);
-                return cell;
-            }
-            return std::make_shared<VActivityTitleNode>(
-                tmpl, i, [this](int tab) { OnClickTab(tab); }, [this](int32_t type) { return InfoNum(type); });
+            return RefillCell<VActivityTitleNode>(
+                old, [&](VActivityTitleNode& cell) { cell.Update(tmpl, i, m_nCurIndex); }, tmpl, i,
+                [this](int tab) { OnClickTab(tab); }, [this](int32_t type) { return InfoNum(type); });
         },
     };
     m_tabList = std::make_shared<NewTableView>(source, m_layerScroll->ContentSize(),

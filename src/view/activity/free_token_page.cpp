@@ -33,11 +33,11 @@ VFreeToken::VFreeToken(const rules::ActivityTmpl&, int) {
         grey->SetPosition(colours.BoundingBox().x, colours.BoundingBox().y);
         slot->AddChild(grey, -1, kGrey);
     }
-    Draw();
-    Listen(NOTIFY_TAG::ACTIVITY_FREETOKEN_UPDATE, [this] { Draw(); });
+    ShowSlots();
+    Listen(NOTIFY_TAG::ACTIVITY_FREETOKEN_UPDATE, [this] { ShowSlots(); });
 }
 
-void VFreeToken::DrawSlot(Node& slot, int32_t state) {
+void VFreeToken::ShowSlot(Node& slot, int32_t state) {
     const bool isOpen = state == Manager::NOT_RECEIVE;
     auto& status = slot.Child<Sprite>(kStatus);
     status.SetVisible(!isOpen);
@@ -48,13 +48,13 @@ void VFreeToken::DrawSlot(Node& slot, int32_t state) {
     slot.Child<Node>(kGrey).SetVisible(!isOpen);
 }
 
-void VFreeToken::Draw() {
+void VFreeToken::ShowSlots() {
     const Manager& manager = FreeToken();
     const rules::FreeTokenStatus& status = manager.m_tFreeTokenStatus;
     m_nodeNoon->Child<Label>(kTime).SetText(manager.m_tFreeTokenTmpl.m_sNoonTime);
     m_nodeDusk->Child<Label>(kTime).SetText(manager.m_tFreeTokenTmpl.m_sDuskTime);
-    DrawSlot(*m_nodeNoon, status.m_nNoonState);
-    DrawSlot(*m_nodeDusk, status.m_nDuskState);
+    ShowSlot(*m_nodeNoon, status.m_nNoonState);
+    ShowSlot(*m_nodeDusk, status.m_nDuskState);
 
     auto& countdown = m_nodeNextTime->Child<Label>(1);
     countdown.ClearUpdate();

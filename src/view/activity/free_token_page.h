@@ -12,8 +12,8 @@ public:
     VFreeToken(const rules::ActivityTmpl& tmpl, int index);
 
 private:
-    void Draw();
-    static void DrawSlot(Node& slot, int32_t state);
+    void ShowSlots();
+    static void ShowSlot(Node& slot, int32_t state);
 
     OUTLET(Node, m_nodeNoon);
     OUTLET(Node, m_nodeDusk);

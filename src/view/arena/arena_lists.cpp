@@ -26,17 +26,14 @@ ArenaManager& Arena() {
 
 // A list in the place of the layout's `m_scrollView`, inside `m_scrollNode`.
 template <typename Row>
-NewTableViewPtr MakeList(Node& placeholder, Node& holder, std::function<int()> count, Size size,
+NewTableViewPtr MakeList(Node& placeholder, Node& holder, const std::function<int()>& count, Size size,
                          TableView::FillOrder order) {
     const DataSource source{
-        .NumberOfCells = std::move(count),
+        .NumberOfCells = count,
         .CellSize = [size](int) { return size; },
         .CellAtIndex = [](int index, const NodePtr& oldCell) -> NodePtr {
-            if (const auto row = std::dynamic_pointer_cast<Row>(oldCell)) {
-                row->UpdateInfo(index);
-                return row;
-            }
-            return std::make_shared<Row>(index);
+            return RefillCell<Row>(
+                oldCell, [index](Row& row) { row.UpdateInfo(index); }, index);
         },
     };
     auto list = NewTableView::Over(placeholder, source, {.fillOrder = order});

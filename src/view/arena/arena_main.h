@@ -16,8 +16,6 @@ public:
     void UpdateInfo(int32_t slot, std::string_view animation);
 
 private:
-    void PlayFigure();
-
     int32_t m_slot = 0;
     int32_t m_headId = 0;
     std::string m_animation;

@@ -131,6 +131,7 @@ void VArenaHandleNode::OnChallenge() {
     const int64_t remaining = (info ? info->nextstarttime : 0) - GetServerTime();
     if (remaining > 1) {
         const int32_t slot = m_slot;
+        const int64_t minutesStarted = (remaining + 59) / 60;  // one gold for each minute begun
         AskToSpend({.m_text = "加速竞技冷却！",
                     .m_onConfirm =
                         [slot] {
@@ -138,7 +139,7 @@ void VArenaHandleNode::OnChallenge() {
                             SendMsg(message::MsgDoViewSpeeded{});
                             ClosePopup(NAME);
                         },
-                    .m_amount = static_cast<double>((remaining + 59) / 60)});
+                    .m_amount = static_cast<double>(minutesStarted)});
         return;
     }
     AddReturnView(NOTIFY_TAG::ARENA_MAINVIEW_OPEN);

@@ -72,11 +72,8 @@ NodePtr VArrestView::create() {
         .CellAtIndex = [this](int index, const NodePtr& oldCell) -> NodePtr {
             const model::CaptiveEntry* entry = base::At(m_list, index);
             if (!entry) return nullptr;
-            if (const auto card = std::dynamic_pointer_cast<VListNode>(oldCell)) {
-                card->UpdateInfo(*entry);
-                return card;
-            }
-            return std::make_shared<VListNode>(*entry);
+            return RefillCell<VListNode>(
+                oldCell, [&](VListNode& card) { card.UpdateInfo(*entry); }, *entry);
         },
     };
     m_table =

@@ -56,7 +56,7 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count) {
 }
 
 NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf) {
-    const auto pictures = std::make_shared<Node>();
+    auto pictures = std::make_shared<Node>();
     layout.Visit([&](Node& node) {
         const auto* sprite = dynamic_cast<Sprite*>(&node);
         if (!sprite) return;

@@ -1,5 +1,6 @@
 #include "view/common/feature_table.h"
 
+#include <algorithm>
 #include <set>
 
 #include "model/guide/guide_manager.h"
@@ -55,7 +56,7 @@ void OpenEntry(const FeatureEntry& entry, const Params& returnParams) {
     NotifyDispatch::Instance().AddNotification(entry.m_openType, std::move(*params));
 }
 
-void BindEntries(LayoutOwner& owner, std::string_view ownerName, std::function<Params()> returnParams) {
+void BindEntries(LayoutOwner& owner, std::string_view ownerName, const std::function<Params()>& returnParams) {
     owner.KnownAs(ownerName);
     std::set<std::string_view> callbacks;
     for (const FeatureEntry& entry : Features().Entries()) {

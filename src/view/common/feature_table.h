@@ -79,7 +79,7 @@ std::optional<std::vector<std::string>> LockOf(const FeatureEntry& entry);
 void OpenEntry(const FeatureEntry& entry, const Params& returnParams = {});
 
 // Binds the layout callbacks of the owner's rows; `returnParams` gives the parameters of their return entry.
-void BindEntries(LayoutOwner& owner, std::string_view ownerName, std::function<Params()> returnParams = {});
+void BindEntries(LayoutOwner& owner, std::string_view ownerName, const std::function<Params()>& returnParams = {});
 
 // Sets the owner's dots now, and again on their signals while the listener lasts.
 void ShowRedDots(const LayoutOwner& owner, Listener& listener, std::string_view ownerName);

@@ -12,11 +12,22 @@ struct DataSource {
     std::function<NodePtr(int index, const NodePtr& oldCell)> CellAtIndex;
 };
 
-// The slot's old cell when it is a T, otherwise a new T.
+// The slot's old cell when it is a T, otherwise a new T: for a cell that is built empty and filled after.
 template <typename T, typename... Args>
 std::shared_ptr<T> ReuseCell(const NodePtr& oldCell, Args&&... args) {
     const auto cell = std::dynamic_pointer_cast<T>(oldCell);
     return cell ? cell : std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+// For a cell that is built from its data: the slot's old cell, when it is a T, given to `refill`; otherwise a new T
+// built from `args`.
+template <typename T, typename Refill, typename... Args>
+std::shared_ptr<T> RefillCell(const NodePtr& oldCell, Refill&& refill, Args&&... args) {
+    if (auto cell = std::dynamic_pointer_cast<T>(oldCell)) {
+        std::forward<Refill>(refill)(*cell);
+        return cell;
+    }
+    return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
 // Makes `thumb` follow the view between the two ends of its track, given in its parent's space.

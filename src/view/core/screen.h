@@ -15,7 +15,7 @@ namespace view {
 
 class Screen : public LayoutOwner, public Listener {
 public:
-    virtual ~Screen() = default;
+    ~Screen() override = default;
 
     // A class hides this to refuse an opening while the current screen is still whole.
     static bool MayOpen() { return true; }

@@ -35,8 +35,8 @@ bool IsChest(const rules::ExpeditionTmpl& point) {
 
 // Made the first time it is needed, and kept.
 NodePtr GreyRoad(Node& dot, const Node& road) {
-    if (const NodePtr grey = dot.ChildByTag(GREY_ROAD)) return grey;
-    const NodePtr grey = dot.Add();
+    if (NodePtr grey = dot.ChildByTag(GREY_ROAD)) return grey;
+    NodePtr grey = dot.Add();
     grey->SetTag(GREY_ROAD);
     grey->SetZ(-1);
     grey->SetPosition(road.Position());
@@ -45,8 +45,8 @@ NodePtr GreyRoad(Node& dot, const Node& road) {
 }
 
 NodePtr GreyDot(Node& dot, const Node& mark) {
-    if (const NodePtr grey = dot.ChildByTag(GREY_DOT)) return grey;
-    const SpritePtr grey = chapter::GreyTwin(mark);
+    if (NodePtr grey = dot.ChildByTag(GREY_DOT)) return grey;
+    SpritePtr grey = chapter::GreyTwin(mark);
     grey->SetTag(GREY_DOT);
     grey->SetZ(-1);
     dot.AddChild(grey);
@@ -65,14 +65,14 @@ VStageNode::VStageNode(int32_t stageId, bool bShowInfo, InfoShow infoShow)
     m_sprPlayer->SetZ(CHEST_Z + 1);
 
     m_lastArrival = stageId;
-    Draw();
+    ShowPoints();
     Arrive(stageId);
 
     m_LayerDot->HandleTouches({.ended = [this](const Touch& touch) { OnTap(touch.position); }});
     Listen(NOTIFY_TAG::EXPEDITION_STAGEUPDATE, [this] {
         m_showInfo = curNotifyParam().Bool(1);
         m_firstArrival = false;
-        Draw();
+        ShowPoints();
         Arrive(m_lastArrival);
     });
 }
@@ -81,17 +81,17 @@ void VStageNode::UpdateContentOffset(ScrollView& view) const {
     view.SetOffset(view.Clamp({view.ViewSize().width / 2 - m_sprPlayer->Position().x, view.Offset().y}));
 }
 
-void VStageNode::Draw() {
+void VStageNode::ShowPoints() {
     stand = m_lastArrival;
     const int32_t step = Step();
     for (const auto& [id, point] : Expedition().m_tExpeditionTmplMap) {
-        if (const NodePtr dot = m_LayerDot->ChildByTag(id)) DrawPoint(*dot, point, step);
+        if (const NodePtr dot = m_LayerDot->ChildByTag(id)) ShowPoint(*dot, point, step);
     }
     m_sprPlayer->StopAllActions();
     m_sprPlayer->SetPosition(DotPosition(stand));
 }
 
-void VStageNode::DrawPoint(Node& dot, const rules::ExpeditionTmpl& point, int32_t step) {
+void VStageNode::ShowPoint(Node& dot, const rules::ExpeditionTmpl& point, int32_t step) {
     if (const NodePtr labels = dot.ChildByTag(LABELS)) labels->SetVisible(false);
     const SpritePtr mark = dot.ChildByTag<Sprite>(DOT);
     const NodePtr road = dot.ChildByTag(ROAD);

@@ -24,8 +24,8 @@ public:
     int32_t stand = 1;
 
 private:
-    void Draw();
-    void DrawPoint(Node& dot, const rules::ExpeditionTmpl& point, int32_t step);
+    void ShowPoints();
+    void ShowPoint(Node& dot, const rules::ExpeditionTmpl& point, int32_t step);
     void Arrive(int32_t point);
     void OnTap(Point world);
     Point DotPosition(int32_t point) const;

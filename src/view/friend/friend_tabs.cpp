@@ -16,7 +16,7 @@ FriendManager& Friends() {
 
 // A list of the records at the moment the data source is asked.
 template <typename Row>
-DataSource RowsOf(std::function<std::vector<message::SimpleInfo>()> records) {
+DataSource RowsOf(const std::function<std::vector<message::SimpleInfo>()>& records) {
     return {
         .NumberOfCells = [records] { return static_cast<int>(records().size()); },
         .CellSize = [](int) { return kRowSize; },
@@ -30,6 +30,7 @@ DataSource RowsOf(std::function<std::vector<message::SimpleInfo>()> records) {
 
 std::vector<message::SimpleInfo> Copies(const std::vector<FriendManager::Record>& list) {
     std::vector<message::SimpleInfo> copies;
+    copies.reserve(list.size());
     for (const auto& record : list) copies.push_back(*record);
     return copies;
 }

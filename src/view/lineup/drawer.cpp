@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ranger/ranger_manager.h"
+#include "view/common/new_table_view.h"
 #include "view/lineup/list_node.h"
 
 namespace view::lineup {
@@ -43,8 +44,7 @@ void Drawer::Reload(rules::TERRAIN_TYPE terrain) {
 }
 
 NodePtr Drawer::MakeRow(int index, const NodePtr& old) {
-    const auto row =
-        old ? std::static_pointer_cast<VListNode>(old) : std::make_shared<VListNode>(m_editor, m_dragLayer, *m_list);
+    const auto row = ReuseCell<VListNode>(old, m_editor, m_dragLayer, *m_list);
     const rules::RangerPtr* right = base::At(m_idle, 2 * index + 2);
     row->Update(m_idle.at(2 * index), right ? *right : nullptr, m_terrain);
     return row;

@@ -43,12 +43,9 @@ NodePtr VMailMain::create() {
         .CellSize = [](int) { return kRowSize; },
         .CellAtIndex =
             [this](int index, const NodePtr& oldCell) {
-                auto row = std::dynamic_pointer_cast<VMailButton>(oldCell);
-                if (row) {
-                    row->UpdateInfo(index);
-                } else {
-                    row = std::make_shared<VMailButton>(index, [this](int chosen) { FreshInfo(chosen); });
-                }
+                auto row = RefillCell<VMailButton>(
+                    oldCell, [index](VMailButton& button) { button.UpdateInfo(index); }, index,
+                    [this](int chosen) { FreshInfo(chosen); });
                 // The chosen letter's row cannot be tapped again.
                 row->SetEnable(index != m_nIndex);
                 return row;

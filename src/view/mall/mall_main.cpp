@@ -77,9 +77,8 @@ void VMallMain::CreateContainer(int tag) {
         .CellSize = [](int) { return kCardSize; },
         .CellAtIndex =
             [this, tag](int index, const NodePtr& oldCell) {
-                auto card = std::dynamic_pointer_cast<VMallGoods>(oldCell);
-                if (!card)
-                    card = std::make_shared<VMallGoods>([this](VMallGoods& chosen) { OnClickItem(chosen); }, m_shared);
+                auto card = ReuseCell<VMallGoods>(
+                    oldCell, [this](VMallGoods& chosen) { OnClickItem(chosen); }, m_shared);
                 if (const auto* goods = base::At(Mall().m_tGoodList[tag], index)) card->UpdateInfo(*goods);
                 return card;
             },

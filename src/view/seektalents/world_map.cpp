@@ -69,7 +69,7 @@ NodePtr VSTWorldMap::create() {
 
 SpritePtr VSTWorldMap::HitArea(Point world) const {
     for (const auto& [id, area] : Seek().m_AreaTmpl) {
-        const SpritePtr sprite = m_root->ChildByTag<Sprite>(id);
+        SpritePtr sprite = m_root->ChildByTag<Sprite>(id);
         if (sprite && sprite->IsVisible() && sprite->Contains(world) && sprite->IsOpaqueAt(world)) return sprite;
     }
     return nullptr;

@@ -29,11 +29,9 @@ NodePtr VSmithySelectView::create() {
         .NumberOfCells = [this] { return static_cast<int>(base::ValueOr(*m_table, m_key).m_pieces.size()); },
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this](int index, const NodePtr& oldCell) -> NodePtr {
-            if (auto card = std::dynamic_pointer_cast<VSmithySelectNode>(oldCell)) {
-                card->UpdateInfo(index);
-                return card;
-            }
-            return std::make_shared<VSmithySelectNode>(m_table, m_key, index, m_callback, [this] { OnReturn(); });
+            return RefillCell<VSmithySelectNode>(
+                oldCell, [index](VSmithySelectNode& card) { card.UpdateInfo(index); }, m_table, m_key, index,
+                m_callback, [this] { OnReturn(); });
         },
     };
     NewTableView::Over(*m_layerScroll, cards, {.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});

@@ -46,11 +46,8 @@ void VSmithyMain::OnCreatePageView(int tag) {
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this, tag](int index, const NodePtr& oldCell) -> NodePtr {
             const rules::EquipmentPtr& piece = itemList[tag].at(index - 1);
-            if (auto card = std::dynamic_pointer_cast<VSmithyHandleNode>(oldCell)) {
-                card->UpdateInfo(piece);
-                return card;
-            }
-            return std::make_shared<VSmithyHandleNode>(piece, m_currentTab);
+            return RefillCell<VSmithyHandleNode>(
+                oldCell, [&](VSmithyHandleNode& card) { card.UpdateInfo(piece); }, piece, m_currentTab);
         },
     };
     // The holder stands where the scroll area's parent does.

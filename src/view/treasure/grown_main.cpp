@@ -1,5 +1,7 @@
 #include "view/treasure/grown_main.h"
 
+#include <algorithm>
+
 #include "message/treasure.h"
 #include "model/item/item_manager.h"
 #include "model/item/treasure_manager.h"
@@ -67,12 +69,9 @@ NodePtr VGrownMain::create() {
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this](int index, const NodePtr& oldCell) -> NodePtr {
             const rules::TreasurePtr& candidate = m_candidates.at(index - 1);
-            if (auto cell = std::dynamic_pointer_cast<VItemNode>(oldCell)) {
-                cell->Update(index, candidate);
-                return cell;
-            }
-            return std::make_shared<VItemNode>(index, candidate,
-                                               [this](const rules::TreasurePtr& chosen) { Choose(chosen); });
+            return RefillCell<VItemNode>(
+                oldCell, [&](VItemNode& cell) { cell.Update(index, candidate); }, index, candidate,
+                [this](const rules::TreasurePtr& chosen) { Choose(chosen); });
         },
     };
     m_list = NewTableView::Over(*scroll_selectlist, cells);

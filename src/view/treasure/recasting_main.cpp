@@ -56,12 +56,7 @@ void VRecastingMain::Refresh() {
     rules::TreasurePtr treasure = FindModel<ItemManager>().GetItem<rules::Treasure>(itemId);
     if (!treasure) return base::LogError("the recast treasure {} is gone", itemId);
     m_treasure = std::move(treasure);
-    for (int slot = 1; slot <= SLOTS; ++slot) {
-        const rules::TreasureBuff* buff = SlotOf(*m_treasure, slot);
-        if (!buff) break;
-        ShowSkillName(m_labelTab->Child<Label>(slot), buff->m_nBuff);
-        if (buff->m_nOpen == rules::TreasureBuff::State::Locked) ShowLocked(m_Menu->Item(slot));
-    }
+    NameSlots(*m_treasure, {*m_labelTab, *m_Menu});
     m_noimge->SetVisible(true);
     my_save->SetEnabled(false);
     m_consume->SetNumber(Treasures().GetRebuildCost(m_treasure.get()));
@@ -78,18 +73,7 @@ void VRecastingMain::Refresh() {
 }
 
 void VRecastingMain::OnDetail(int tag) {
-    const auto& skills = Treasures().m_tBuffTmplMap;
-    for (int slot = 1; slot <= SLOTS; ++slot) {
-        const rules::TreasureBuff* buff = SlotOf(*m_treasure, slot);
-        Label& label = m_labelTab->Child<Label>(slot);
-        MenuItem& button = m_Menu->Item(slot);
-        label.SetVisible(buff != nullptr);
-        button.SetVisible(buff != nullptr);
-        if (!buff || !skills.contains(buff->m_nBuff)) continue;
-        button.SetEnabled(slot != tag);
-        ShowSkillName(label, buff->m_nBuff, slot == tag);
-        if (slot == tag) m_nTag = tag;
-    }
+    if (ChooseSlot(*m_treasure, {*m_labelTab, *m_Menu}, tag)) m_nTag = tag;
     ShowDetails();
 }
 

@@ -54,37 +54,18 @@ private:
         m_opencondition->SetVisible(false);
     }
 
-    void ShowSlots() {
-        for (int slot = 1; slot <= SLOTS; ++slot) {
-            const rules::TreasureBuff* buff = SlotOf(*m_treasure, slot);
-            if (!buff) break;
-            ShowSkillName(m_skillnamenode->Child<Label>(slot), buff->m_nBuff);
-            if (buff->m_nOpen == rules::TreasureBuff::State::Locked) ShowLocked(m_skillMenu->Item(slot));
-        }
-    }
+    void ShowSlots() { NameSlots(*m_treasure, {*m_skillnamenode, *m_skillMenu}); }
 
     void OnDetail(int tag) {
-        const auto& treasures = FindModel<TreasureManager>();
         m_opencondition->SetVisible(false);
-        for (int slot = 1; slot <= SLOTS; ++slot) {
-            const rules::TreasureBuff* buff = SlotOf(*m_treasure, slot);
-            Label& label = m_skillnamenode->Child<Label>(slot);
-            MenuItem& button = m_skillMenu->Item(slot);
-            label.SetVisible(buff != nullptr);
-            button.SetVisible(buff != nullptr);
-            const rules::TreasureBuffTmpl* skill = buff ? base::Find(treasures.m_tBuffTmplMap, buff->m_nBuff) : nullptr;
-            if (!skill) continue;
-            const bool isChosen = slot == tag;
-            button.SetEnabled(!isChosen);
-            ShowSkillName(label, buff->m_nBuff, isChosen);
-            if (!isChosen) continue;
-            m_nTag = tag;
-            m_equipDesc->SetText(skill->m_sDesc);
-            const int32_t* opens = base::Find(treasures.m_tSlotOpenMap, slot);
-            if (buff->m_nOpen == rules::TreasureBuff::State::Locked && opens) {
-                m_opencondition->SetText("升到" + GetZhNum(*opens) + "阶时解锁");
-                m_opencondition->SetVisible(true);
-            }
+        const rules::TreasureBuffTmpl* skill = ChooseSlot(*m_treasure, {*m_skillnamenode, *m_skillMenu}, tag);
+        if (!skill) return;
+        m_nTag = tag;
+        m_equipDesc->SetText(skill->m_sDesc);
+        const int32_t* opens = base::Find(FindModel<TreasureManager>().m_tSlotOpenMap, tag);
+        if (SlotOf(*m_treasure, tag)->m_nOpen == rules::TreasureBuff::State::Locked && opens) {
+            m_opencondition->SetText("升到" + GetZhNum(*opens) + "阶时解锁");
+            m_opencondition->SetVisible(true);
         }
     }
 

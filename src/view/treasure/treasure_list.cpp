@@ -71,7 +71,8 @@ void TreasureNode::OnSelect() {
     if (m_leave) m_leave();
 }
 
-VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, std::function<void()> leave, int64_t rangerId)
+VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, const std::function<void()>& leave,
+                             int64_t rangerId)
     : m_treasures(FindModel<TreasureManager>().GetTreasureList(true, false, true)) {
     AddLayout("ccb/treasure/listview.ccbi");
     const DataSource cards{
@@ -79,11 +80,9 @@ VTreasureList::VTreasureList(MODE mode, std::optional<Point> offset, std::functi
         .CellSize = [](int) { return kCellSize; },
         .CellAtIndex = [this, mode, leave, rangerId](int index, const NodePtr& oldCell) -> NodePtr {
             const rules::TreasurePtr& treasure = m_treasures.at(index - 1);
-            if (auto card = std::dynamic_pointer_cast<TreasureNode>(oldCell)) {
-                card->UpdateInfo(treasure);
-                return card;
-            }
-            return std::make_shared<TreasureNode>(mode, treasure, leave, rangerId, [this] { return m_list->Offset(); });
+            return RefillCell<TreasureNode>(
+                oldCell, [&](TreasureNode& card) { card.UpdateInfo(treasure); }, mode, treasure, leave, rangerId,
+                [this] { return m_list->Offset(); });
         },
     };
     m_list =

@@ -44,7 +44,8 @@ private:
 class VTreasureList : public Widget {
 public:
     // Every treasure of the player, worn ones first, padded to four cards.
-    VTreasureList(MODE mode, std::optional<Point> offset, std::function<void()> leave = {}, int64_t rangerId = 0);
+    VTreasureList(MODE mode, std::optional<Point> offset, const std::function<void()>& leave = {},
+                  int64_t rangerId = 0);
 
     const rules::TreasureList& Treasures() const { return m_treasures; }
 

@@ -44,4 +44,31 @@ const rules::TreasureBuff* SlotOf(const rules::Treasure& treasure, int slot) {
     return base::Find(treasure.m_tBuffMap, slot);
 }
 
+void NameSlots(const rules::Treasure& treasure, const SlotRow& row) {
+    for (int slot = 1; slot <= SLOTS; ++slot) {
+        const rules::TreasureBuff* buff = SlotOf(treasure, slot);
+        if (!buff) break;
+        ShowSkillName(row.captions.Child<platform::Label>(slot), buff->m_nBuff);
+        if (buff->m_nOpen == rules::TreasureBuff::State::Locked) ShowLocked(row.buttons.Item(slot));
+    }
+}
+
+const rules::TreasureBuffTmpl* ChooseSlot(const rules::Treasure& treasure, const SlotRow& row, int chosen) {
+    const auto& skills = model::FindModel<model::TreasureManager>().m_tBuffTmplMap;
+    const rules::TreasureBuffTmpl* chosenSkill = nullptr;
+    for (int slot = 1; slot <= SLOTS; ++slot) {
+        const rules::TreasureBuff* buff = SlotOf(treasure, slot);
+        auto& label = row.captions.Child<platform::Label>(slot);
+        MenuItem& button = row.buttons.Item(slot);
+        label.SetVisible(buff != nullptr);
+        button.SetVisible(buff != nullptr);
+        const rules::TreasureBuffTmpl* skill = buff ? base::Find(skills, buff->m_nBuff) : nullptr;
+        if (!skill) continue;
+        button.SetEnabled(slot != chosen);
+        ShowSkillName(label, buff->m_nBuff, slot == chosen);
+        if (slot == chosen) chosenSkill = skill;
+    }
+    return chosenSkill;
+}
+
 }  // namespace view::treasure

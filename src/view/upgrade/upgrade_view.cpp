@@ -1,5 +1,7 @@
 #include "view/upgrade/upgrade_view.h"
 
+#include <algorithm>
+
 #include "message/upgrade.h"
 #include "model/item/item_manager.h"
 #include "model/player/player_manager.h"

@@ -2,6 +2,7 @@
 // shipped pack's files. Usage: fuzz-seeds CORPUS_FOLDER SCRIPT...
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -101,7 +102,7 @@ void WritePackFiles(const fs::path& corpus) {
         std::string seed = file;
         std::ranges::replace(seed, '/', '_');
         if (file.starts_with("config/") || file.starts_with("server/"))
-            Write(corpus / "config" / seed, file + "\n" + text);
+            Write(corpus / "config" / seed, fmt::format("{}\n{}", file, text));
         // One small layout in three, and the small sheets and particles.
         if (file.starts_with("ccb/") && text.size() < kLargestLayout && layouts++ % 3 == 0)
             Write(corpus / "layouts" / seed, text);

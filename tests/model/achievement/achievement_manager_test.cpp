@@ -16,7 +16,9 @@ struct Achievements : test::Fixture<test::Game> {
         Step(2);
     }
 
-    void Push(std::vector<rules::AchieveState> states) { Receive(MsgAckViewAchievemen{.m_achievemen = states}); }
+    void Push(std::vector<rules::AchieveState> states) {
+        Receive(MsgAckViewAchievemen{.m_achievemen = std::move(states)});
+    }
 
     static std::vector<int32_t> Ids(const AchieveList& list) {
         std::vector<int32_t> ids;

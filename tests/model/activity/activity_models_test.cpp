@@ -25,7 +25,9 @@ struct ActivityModels : test::Fixture<test::Game> {
         Receive(MsgAckPlayerBriefInfo{.m_BriefInfo = {.m_nLevel = 30}});
     }
 
-    void PushFirstServed(rules::FirstServedInfo info) { Receive(MsgAckFirstServedInfo{.firstServedInfo = info}); }
+    void PushFirstServed(const rules::FirstServedInfo& info) {
+        Receive(MsgAckFirstServedInfo{.firstServedInfo = info});
+    }
     static rules::FirstServedPartInfo Part(int32_t id, int32_t status) { return {id, status, {}}; }
 };
 

@@ -9,6 +9,7 @@ using namespace model;
 
 std::vector<int32_t> Ids(const std::vector<CaptiveEntry>& list) {
     std::vector<int32_t> ids;
+    ids.reserve(list.size());
     for (const CaptiveEntry& entry : list)
         ids.push_back(entry.m_tCaptiveTmpl ? entry.m_tCaptiveTmpl->m_nID : entry.m_nID);
     return ids;

@@ -14,6 +14,7 @@ SimpleInfo Player(int64_t id, std::string name = "") {
 
 std::vector<std::pair<int64_t, int32_t>> IdsAndIndices(const std::vector<FriendManager::Record>& list) {
     std::vector<std::pair<int64_t, int32_t>> pairs;
+    pairs.reserve(list.size());
     for (const auto& record : list) pairs.emplace_back(record->m_nID, record->m_nIndex);
     return pairs;
 }

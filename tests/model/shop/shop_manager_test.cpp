@@ -15,6 +15,7 @@ public:
 
 std::vector<int32_t> TemplatesOf(const std::vector<BookItem>& books) {
     std::vector<int32_t> ids;
+    ids.reserve(books.size());
     for (const BookItem& book : books) ids.push_back(book.m_tTmpl ? book.m_tTmpl->m_nID : 0);
     return ids;
 }

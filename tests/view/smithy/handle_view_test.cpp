@@ -15,7 +15,7 @@ using testing::ElementsAre;
 class HandleTest : public SmithyTest {
 protected:
     void OpenOn(int64_t id, int tab = VSmithyHandle::REFINE, std::shared_ptr<EquipCandidateTable> table = nullptr) {
-        Open(NOTIFY_TAG::SMITHY_HANDLE_OPEN, {tab, Item<rules::Equipment>(id), table});
+        Open(NOTIFY_TAG::SMITHY_HANDLE_OPEN, {tab, Item<rules::Equipment>(id), std::move(table)});
     }
 
     static VSmithyHandle& Screen() { return base::Require(CurScreen<VSmithyHandle>(), "the strengthen screen"); }

@@ -28,7 +28,7 @@ TEST_F(SaleTest, TheSalePopupSellsTheCountThatItShowsBetweenOneAndTheStack) {
         VSmithySellStuff::Open(herbs);
         m_game.Step();
         choose();
-        const std::string shown = Text("m_stuffNum");
+        std::string shown = Text("m_stuffNum");
         m_game.Tap("OnSell");
         m_game.Receive(message::MsgAckSellEquipment{});
         return shown;

@@ -103,7 +103,7 @@ TEST_F(Realization, ABookShowsTheChanceOfANewSlotAndOnlyTheChosenOneIsMarked) {
 
 TEST_F(Realization, EachRedrawStartsFromTheFourPicturesWhateverIconFailedBefore) {
     const int64_t shown = FindModel<RangerManager>().GetRangerList(0).front()->m_nID;
-    const auto push = [&](std::vector<int32_t> skills) {
+    const auto push = [&](const std::vector<int32_t>& skills) {
         rules::RangerKungfu record{.m_nRangerID = shown};
         for (const int32_t tmplId : skills) {
             const int64_t id = static_cast<int64_t>(record.m_slotIdList.size()) + 1;
