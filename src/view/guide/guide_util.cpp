@@ -44,7 +44,7 @@ std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::v
 void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void()> callback) {
     layer.HandleTouches({.priority = GUIDE_PRIORITY,
                          .swallows = true,
-                         .ended = [target = std::weak_ptr(target), callback](const Touch& touch) {
+                         .ended = [target = std::weak_ptr(target), callback = std::move(callback)](const Touch& touch) {
                              if (IsOn(target, touch.position)) callback();
                          }});
 }
@@ -52,7 +52,7 @@ void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void(
 void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()> callback) {
     layer.HandleTouches({.priority = GUIDE_PRIORITY,
                          .swallows = true,
-                         .began = [target = std::weak_ptr(target), callback](const Touch& touch) {
+                         .began = [target = std::weak_ptr(target), callback = std::move(callback)](const Touch& touch) {
                              if (!IsOn(target, touch.start)) return true;
                              callback();
                              return false;

@@ -18,7 +18,7 @@ GuideRow AutoAdd(std::string name, int32_t guideId, std::string next) {
             .m_screen = "VupgradeView",
             .m_reroute = OpenLevelUp,
             .m_layer = LAYER::VIEW,
-            .m_tap = [guideId, next](GuideStep&) {
+            .m_tap = [guideId, next = std::move(next)](GuideStep&) {
                 if (!FirstRangerId()) return Complete(guideId);
                 AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_ADD);
                 GuideStep::StartStep(next);
@@ -30,7 +30,7 @@ GuideRow Upgrade(std::string name, int32_t guideId, std::string next) {
             .m_screen = "VupgradeView",
             .m_reroute = OpenLevelUp,
             .m_layer = LAYER::VIEW,
-            .m_tap = [guideId, next](GuideStep&) {
+            .m_tap = [guideId, next = std::move(next)](GuideStep&) {
                 if (FirstRangerId()) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_ADDUPGRADE);
                 Complete(guideId);
                 if (FirstRangerId()) GuideStep::StartStep(next);
@@ -43,7 +43,7 @@ GuideRow Levelled(std::string name, std::function<void()> then) {
             .m_waits = false,
             .m_overlay = OVERLAY::NOTICE,
             .m_layer = LAYER::VIEW,
-            .m_tap = [then](GuideStep&) { then(); }};
+            .m_tap = [then = std::move(then)](GuideStep&) { then(); }};
 }
 
 }  // namespace

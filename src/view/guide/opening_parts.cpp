@@ -13,7 +13,7 @@ void BackHome(message::playeractdef action, std::string_view next) {
 }
 
 GuideRow SuperPrompt(std::string name, int32_t position, std::function<void()> more) {
-    return {.m_name = std::move(name), .m_tap = [position, more](GuideStep&) {
+    return {.m_name = std::move(name), .m_tap = [position, more = std::move(more)](GuideStep&) {
                 AddNotification(NOTIFY_TAG::VCOMBAT_SET_STRATEGY, position);
                 if (more) more();
             }};
@@ -23,7 +23,7 @@ GuideRow LastDialogue(std::string name, message::playeractdef action, std::strin
     return {.m_name = std::move(name),
             .m_screen = "VMainMenu",
             .m_overlay = OVERLAY::NONE,
-            .m_tap = [action, next](GuideStep& step) {
+            .m_tap = [action, next = std::move(next)](GuideStep& step) {
                 step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
                 PlayDialogue(3, [action, next] { BackHome(action, next); });
             }};

@@ -33,7 +33,7 @@ GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
             .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN); },
             .m_layer = LAYER::VIEW,
             .m_tap =
-                [type, guideId, next](GuideStep&) {
+                [type, guideId, next = std::move(next)](GuideStep&) {
                     DrawFromLastPack(type);
                     if (!next.empty()) GuideStep::StartStep(next);
                     Complete(guideId);

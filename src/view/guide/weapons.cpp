@@ -9,7 +9,10 @@ namespace {
 
 // Over the weapon slot of the shown ranger's page, which opens the picker.
 GuideRow WeaponSlot(std::string name, std::string next) {
-    return {.m_name = std::move(name), .m_screen = "VRangerList", .m_layer = LAYER::VIEW, .m_tap = [next](GuideStep&) {
+    return {.m_name = std::move(name),
+            .m_screen = "VRangerList",
+            .m_layer = LAYER::VIEW,
+            .m_tap = [next = std::move(next)](GuideStep&) {
                 AddNotification(NOTIFY_TAG::GUIDE_EQUIP);
                 GuideStep::StartStep(next);
             }};
@@ -20,7 +23,7 @@ GuideRow PickWeapon(std::string name, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
             .m_screen = "VSmithySelectView",
             .m_layer = LAYER::VIEW,
-            .m_tap = [guideId, next](GuideStep&) {
+            .m_tap = [guideId, next = std::move(next)](GuideStep&) {
                 if (const auto weapon = model::ChooseGuideWeapon()) {
                     AddNotification(NOTIFY_TAG::GUIDE_EQUIP, weapon->m_nWeaponID, weapon->m_nRangerID);
                 }
