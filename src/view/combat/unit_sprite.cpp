@@ -10,7 +10,6 @@ namespace {
 
 constexpr double LOOP_EFFECT_SCALE = 1.6;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
-constexpr double PAINT_AHEAD_TIME = 15 * TICK;
 
 // In the order of ANIMA_TYPE.
 constexpr std::array ANIMATION_NAMES{"Action", "Attack", "BeHit", "CritHit", "Evasion",
@@ -45,8 +44,10 @@ void VCombatUnit::AnimationCache() {
         base::Log("can't find unit template:{}", m_tInfo.m_nID);
         return LoadEffectSheets();
     }
-    AnsycLoadObject::AddAnimationsAsync(*this, ranger::ModelSheet(m_tInfo.m_unitTmpl->m_nModelID),
-                                        [this] { LoadEffectSheets(); });
+    AnsycLoadObject::AddAnimationsAsync(*this, ranger::ModelSheet(m_tInfo.m_unitTmpl->m_nModelID), [this] {
+        PaintAhead();
+        LoadEffectSheets();
+    });
 }
 
 void VCombatUnit::LoadEffectSheets() {
@@ -61,15 +62,13 @@ void VCombatUnit::LoadEffectSheets() {
     CheckLoaded();
 }
 
-// The stand loop is painted in the background, under the opening's shade, before the figure shows it: twelve figures
-// painted at once in one frame would stall the screen. One picture of each figure a frame, so that every figure has
-// its next one first. The battle itself starts when it would have.
+// The stand loop is painted in the background while the hit effects load, so that it is ready when it starts with the
+// last sheet: twelve figures painted at once in one frame would stall the screen. One picture of each figure a frame,
+// so that every figure has its next one first.
 // The loop is kept ready for the whole battle: it comes round only once a second, and would otherwise make room for
 // each blow's pictures and be painted anew. So is what a turn shows first, the step off and the swing, since a turn
 // starts without notice and shows it at once; the first turn comes long after the loop, which is painted first.
-void VCombatUnit::CheckLoaded() {
-    if (m_nPendingSheets > 0) return;
-    m_bLoadComp = true;
+void VCombatUnit::PaintAhead() {
     const auto ready = Add<Foresight>(UNIT_SCALE);
     const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
     const size_t standFrames = stand ? stand->frames.size() : 0;
@@ -79,9 +78,12 @@ void VCombatUnit::CheckLoaded() {
         if (const Picture move = MoveFrame()) ready->Expect(move);
         ready->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
     });
-    After(PAINT_AHEAD_TIME, [this] {
-        if (!m_sprUnit->HasPicture()) PlayRepeatAnimation();
-    });
+}
+
+void VCombatUnit::CheckLoaded() {
+    if (m_nPendingSheets > 0) return;
+    m_bLoadComp = true;
+    PlayRepeatAnimation();
 }
 
 int32_t VCombatUnit::EffectId(EFFECT_TYPE type) const {

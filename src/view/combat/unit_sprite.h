@@ -54,6 +54,7 @@ public:
 
 private:
     void AnimationCache();
+    void PaintAhead();
     void LoadEffectSheets();
     void CheckLoaded();
     // The picture of a figure that walks, which a move shows until it arrives.

@@ -59,6 +59,28 @@ TEST(CombatScreen, AFullBattleLeavesEveryoneAtHomeAndNothingBehind) {
     EXPECT_EQ(game.View().m_nodeBase->Children().size(), 2u);
 }
 
+// Each figure starts its stand loop in the frame in which its last sheet arrives, and shows it from the next one on.
+TEST(CombatScreen, AFigureStandsFromTheFrameItsLastSheetLoads) {
+    ShownBattle game;
+    game.HoldRequests();
+    game.Push(Skirmish());
+    game.WaitFor("VCombat");
+    std::set<int64_t> loaded;
+    game.WaitUntil(
+        [&] {
+            for (const auto& [id, figure] : game.View().m_tUnitMap) {
+                EXPECT_EQ(figure->m_sprUnit->HasActions(), figure->m_bLoadComp) << "unit " << id;
+                if (loaded.contains(id)) {
+                    EXPECT_TRUE(figure->m_sprUnit->HasPicture()) << "unit " << id;
+                }
+                if (figure->m_bLoadComp) loaded.insert(id);
+            }
+            return game.Field().m_nRound > 0;
+        },
+        "the first round");
+    EXPECT_EQ(loaded.size(), game.View().m_tUnitMap.size());
+}
+
 TEST(CombatScreen, ABattleWaitsForItsOwnScreen) {
     ShownBattle game(test::VETERAN);
     game.Login();
