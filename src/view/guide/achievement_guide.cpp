@@ -2,8 +2,9 @@
 // from a second entry that waits for something to claim, from the main menu's rewards button to the rewards screen,
 // where the step claims the first achievement (guide 10 again).
 #include "model/achievement/achievement_manager.h"
+#include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
-#include "view/guide/shown_city_step.h"
+#include "view/guide/shown_while.h"
 
 namespace view::guide {
 namespace {
@@ -16,35 +17,32 @@ bool HasSomethingToClaim() {
     return FindModel<model::AchievementManager>().canReceive > 0;
 }
 
-// The main menu, while an achievement or a daily task waits to be claimed.
-class ClaimableStep : public GuideStep {
-public:
-    using GuideStep::GuideStep;
-
-    void Start() override {
-        if (Views().m_curTag == "VMainMenu" && HasSomethingToClaim()) return Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            if (ArrivingScreen() == "VMainMenu" && HasSomethingToClaim()) Trigger();
-        });
-    }
-};
-
 }  // namespace
 
 void AddAchievementSteps(StepTable& steps) {
-    steps.Add<ShownCityStep>({.m_name = "10_1",
-                              .m_alpha = 80,
-                              .m_tap =
-                                  [](GuideStep&) {
-                                      Complete(10);
-                                      AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-                                  }},
-                             CITY_4, CITY_5, STAGE_5_1);
-    steps.Add<ClaimableStep>({.m_name = "10_2", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                                  AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-                                  AddNotification(NOTIFY_TAG::ACHIEVEMENT_OPEN);
-                                  GuideStep::StartStep("10_3");
-                              }});
+    // Once the fourth city is passed, on the fifth, whether the campaign screen arrives there or changes city to it.
+    steps.Add<ShownWhileStep>({.m_name = "10_1",
+                               .m_screen = "VChapter",
+                               .m_reroute = FromHomeOncePassed(CITY_4, STAGE_5_1),
+                               .m_alpha = 80,
+                               .m_tap =
+                                   [](GuideStep&) {
+                                       Complete(10);
+                                       AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                                   }},
+                              ShownWhileStep::Watch{.m_holds = [] { return ShowsCity(CITY_5) && IsCityPassed(CITY_4); },
+                                                    .m_hearsCities = true});
+    // The main menu, while an achievement or a daily task waits to be claimed.
+    steps.Add<ShownWhileStep>({.m_name = "10_2",
+                               .m_screen = "VMainMenu",
+                               .m_layer = LAYER::VIEW,
+                               .m_tap =
+                                   [](GuideStep&) {
+                                       AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                                       AddNotification(NOTIFY_TAG::ACHIEVEMENT_OPEN);
+                                       GuideStep::StartStep("10_3");
+                                   }},
+                              ShownWhileStep::Watch{.m_holds = HasSomethingToClaim});
     // The first row of the achievements, whether finished or not: the server refuses what cannot be claimed.
     steps.Add({.m_name = "10_3", .m_screen = "VrewardMain", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    auto& achievements = FindModel<model::AchievementManager>();

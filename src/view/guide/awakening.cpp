@@ -1,9 +1,8 @@
 // Chain 6: once the second city is passed and the third shown, from the campaign's bottom menu through the ranger
 // screen to the first ranger's awakening (guide 6 is complete), and back to the third city.
-#include "model/chapter/chapter_manager.h"
-#include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/guide/shown_while.h"
 
 namespace view::guide {
 namespace {
@@ -12,50 +11,24 @@ constexpr int32_t CITY_2 = 0x102;
 constexpr int32_t CITY_3 = 0x103;
 constexpr int32_t STAGE_3_1 = 0x10301;
 
-bool ShowsThirdCity() {
-    const auto* campaign = CurScreen<chapter::VChapter>();
-    return campaign && campaign->nCityKey == CITY_3 &&
-           FindModel<model::ChapterManager>().GetCityStatus(CITY_2) == rules::CITY_STATUS::PASS;
-}
-
-// Triggers on the third city, whether the campaign screen arrives there or changes city to it.
-class ThirdCityStep : public GuideStep {
-public:
-    using GuideStep::GuideStep;
-
-    void Start() override {
-        if (ShowsThirdCity()) Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            const std::string_view screen = ArrivingScreen();
-            const bool passed = FindModel<model::ChapterManager>().GetCityStatus(CITY_2) == rules::CITY_STATUS::PASS;
-            if (screen == "VMainMenu" && passed) {
-                AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-                AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_3_1);
-            } else if (screen == "VChapter" && ShowsThirdCity()) {
-                StopHearing(NOTIFY_TAG::VIEW_GUIDE);
-                Trigger();
-            }
-        });
-        Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
-            if (!ShowsThirdCity()) return;
-            StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-            Trigger();
-        });
-    }
-};
-
 }  // namespace
 
 void AddAwakeningSteps(StepTable& steps) {
-    steps.Add<ThirdCityStep>({.m_name = "6_1",
-                              .m_alpha = 80,
-                              .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
-                              .m_tap =
-                                  [](GuideStep&) {
-                                      AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_3_1);
-                                      AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);
-                                      GuideStep::StartStep("6_2");
-                                  }});
+    // Once the second city is passed, on the third, whether the campaign screen arrives there or changes city to it.
+    steps.Add<ShownWhileStep>({.m_name = "6_1",
+                               .m_screen = "VChapter",
+                               .m_reroute = FromHomeOncePassed(CITY_2, STAGE_3_1),
+                               .m_alpha = 80,
+                               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+                               .m_tap =
+                                   [](GuideStep&) {
+                                       AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_3_1);
+                                       AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);
+                                       GuideStep::StartStep("6_2");
+                                   }},
+                              ShownWhileStep::Watch{.m_holds = [] { return ShowsCity(CITY_3) && IsCityPassed(CITY_2); },
+                                                    .m_hearsCities = true,
+                                                    .m_listensOnStart = true});
     steps.Add({.m_name = "6_2", .m_screen = "VRangerList", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    const int64_t ranger = FirstRangerId();
                    if (!ranger) return Complete(6);

@@ -17,7 +17,8 @@ namespace {
 // Points away from the second city; the academy's own step waits beside it, however the player gets there.
 class AcademyLeadStep : public ShownWhileStep {
 public:
-    AcademyLeadStep(GuideRow row) : ShownWhileStep(std::move(row), [] { return ShowsCity(SECOND_CITY); }) {}
+    explicit AcademyLeadStep(GuideRow row)
+        : ShownWhileStep(std::move(row), {.m_holds = [] { return ShowsCity(SECOND_CITY); }}) {}
 
     void Start() override {
         ShownWhileStep::Start();
@@ -67,12 +68,7 @@ void AddThirdCityStorySteps(StepTable& steps) {
                                        Complete(18);
                                        PlayThirdCityStory();
                                    }},
-                              ThirdCityReached);
-}
-
-bool ShowsCity(int32_t cityKey) {
-    const auto* campaign = CurScreen<chapter::VChapter>();
-    return campaign && campaign->nCityKey == cityKey;
+                              ShownWhileStep::Watch{.m_holds = ThirdCityReached});
 }
 
 void LeaveCampaignForAcademy() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "view/guide/campaign_parts.h"
+
 namespace view::guide {
 
 inline constexpr int32_t SECOND_CITY = 258;         // normal city 2
@@ -12,8 +14,6 @@ inline constexpr int32_t SECOND_CITY_NEXT = 66048;  // its next stage to play
 inline constexpr int32_t THIRD_CITY_NEXT = 66304;
 inline constexpr int32_t THIRD_CITY_STORY = 4;
 
-// Whether the campaign screen is current and shows that city.
-bool ShowsCity(int32_t cityKey);
 // The academy, with the second city as the way back.
 void LeaveCampaignForAcademy();
 // As the academy's awakening tab does; nothing on another screen.

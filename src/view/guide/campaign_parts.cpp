@@ -2,6 +2,7 @@
 
 #include "message/chapter.h"
 #include "model/chapter/chapter_manager.h"
+#include "view/chapter/chapter_view.h"
 
 namespace view::guide {
 
@@ -9,6 +10,23 @@ void FromHomeToFirstCity(GuideStep&, std::string_view screen) {
     if (screen != "VMainMenu") return;
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
+}
+
+std::function<void(GuideStep&, std::string_view)> FromHomeOncePassed(int32_t cityKey, int32_t stageTag) {
+    return [cityKey, stageTag](GuideStep&, std::string_view screen) {
+        if (screen != "VMainMenu" || !IsCityPassed(cityKey)) return;
+        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+        AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag);
+    };
+}
+
+bool ShowsCity(int32_t cityKey) {
+    const auto* campaign = CurScreen<chapter::VChapter>();
+    return campaign && campaign->nCityKey == cityKey;
+}
+
+bool IsCityPassed(int32_t cityKey) {
+    return FindModel<model::ChapterManager>().GetCityStatus(cityKey) == rules::CITY_STATUS::PASS;
 }
 
 void ChallengeStage(int32_t stageTag) {

@@ -11,6 +11,12 @@ inline constexpr int32_t STAGE_1_2 = 0x10102;
 
 // A re-route: from the main menu, the campaign at the first stage, with the main menu as the way back.
 void FromHomeToFirstCity(GuideStep& step, std::string_view screen);
+// The same, once that city is passed, to the campaign at that stage.
+std::function<void(GuideStep&, std::string_view)> FromHomeOncePassed(int32_t cityKey, int32_t stageTag);
+
+// Whether the campaign screen is current and shows that city.
+bool ShowsCity(int32_t cityKey);
+bool IsCityPassed(int32_t cityKey);
 
 // As the stage board's challenge button does, for that stage whatever the board shows.
 void ChallengeStage(int32_t stageTag);

@@ -1,9 +1,10 @@
 // Chain 8: once the third city is passed, from the campaign's bottom menu to the ranger screen, where the step
 // composes the ranger nearest to completion (guide 8 is complete); once the compose popup is tapped away, on to the
 // fifth city. Step 8_4 is a separate entry that leads from the lineup screen to the fifth city.
-#include "model/chapter/chapter_manager.h"
 #include "model/guide/guide_picks.h"
+#include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/guide/shown_while.h"
 
 namespace view::guide {
 namespace {
@@ -16,42 +17,24 @@ constexpr int32_t CITY_5_NEXT = 0x10500;
 // is the first of those that souls can make.
 constexpr int FIRST_COMPOSABLE_ENTRY = 3;
 
-bool ThirdCityPassed() {
-    return FindModel<model::ChapterManager>().GetCityStatus(CITY_3) == rules::CITY_STATUS::PASS;
-}
-
-// The campaign, whatever city it shows, once the third is passed; the main menu leads there meanwhile.
-class PassedThirdCityStep : public GuideStep {
-public:
-    using GuideStep::GuideStep;
-
-    void Start() override {
-        if (Views().m_curTag == "VChapter" && ThirdCityPassed()) return Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            if (!ThirdCityPassed()) return;
-            const std::string_view screen = ArrivingScreen();
-            if (screen == "VChapter") return Trigger();
-            if (screen != "VMainMenu") return;
-            AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-            AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
-        });
-    }
-};
-
 }  // namespace
 
 void AddComposingSteps(StepTable& steps) {
-    steps.Add<PassedThirdCityStep>({.m_name = "8_1",
-                                    .m_layer = LAYER::VIEW,
-                                    .m_alpha = 80,
-                                    .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
-                                    .m_tap =
-                                        [](GuideStep&) {
-                                            AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
-                                            AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(),
-                                                            FIRST_COMPOSABLE_ENTRY);
-                                            GuideStep::StartStep("8_2");
-                                        }});
+    // The campaign, whatever city it shows, once the third is passed.
+    steps.Add<ShownWhileStep>({.m_name = "8_1",
+                               .m_screen = "VChapter",
+                               .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
+                               .m_layer = LAYER::VIEW,
+                               .m_alpha = 80,
+                               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+                               .m_tap =
+                                   [](GuideStep&) {
+                                       AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
+                                       AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(),
+                                                       FIRST_COMPOSABLE_ENTRY);
+                                       GuideStep::StartStep("8_2");
+                                   }},
+                              ShownWhileStep::Watch{.m_holds = [] { return IsCityPassed(CITY_3); }});
     steps.Add({.m_name = "8_2", .m_screen = "VRangerList", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    model::ComposeFirstComposable();
                    Complete(8);

@@ -11,6 +11,9 @@ namespace view::guide {
 
 class GuideStep;
 
+// Where an overlay lies on its layer.
+inline constexpr int OVERLAY_Z = 100;
+
 enum class OVERLAY {
     NONE,       // no layout: the step acts as it triggers
     HIGHLIGHT,  // the glow that `m_sprTouch` becomes is the target, with the bobbing pointer
@@ -37,6 +40,7 @@ struct GuideRow {
     std::optional<common::NOTIFY_TAG> m_hears;
     OVERLAY m_overlay = OVERLAY::HIGHLIGHT;
     LAYER m_layer = LAYER::SCENE;
+    int m_z = OVERLAY_Z;
     int m_alpha = 100;
     // What it does to the screen before it lays its overlay.
     std::function<void(GuideStep&)> m_prepare;

@@ -79,6 +79,17 @@ std::string_view GuideStep::ArrivingScreen() {
 }
 
 void GuideStep::ShowOverlay() {
+    const NodePtr root = BuildOverlay();
+    if (!root) return;
+    // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
+    Overlays().AddChild(root, m_row.m_z);
+    if (m_row.m_layer == LAYER::VIEW) {
+        m_tie = std::make_shared<ScreenTie>(root);
+        CurLayer().AddChild(m_tie);
+    }
+}
+
+NodePtr GuideStep::BuildOverlay() {
     RemoveOverlay();
     if (m_row.m_prepare) m_row.m_prepare(*this);
     Offer("OnShowBtn", [this] { OnShowBtn(); });
@@ -89,7 +100,8 @@ void GuideStep::ShowOverlay() {
     try {
         root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
     } catch (const base::ScriptError& error) {
-        return base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+        base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+        return nullptr;
     }
     const auto layer = Member<Layer>("m_layerTouch");
     NodePtr target = layer;
@@ -113,12 +125,7 @@ void GuideStep::ShowOverlay() {
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
-    // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
-    Overlays().AddChild(root, OVERLAY_Z);
-    if (m_row.m_layer == LAYER::VIEW) {
-        m_tie = std::make_shared<ScreenTie>(root);
-        CurLayer().AddChild(m_tie);
-    }
+    return root;
 }
 
 void GuideStep::OnShowBtn() {

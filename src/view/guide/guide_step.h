@@ -38,6 +38,8 @@ public:
 protected:
     // The standard overlay: the layout, its mask over the target that its row names, and the reveal.
     void ShowOverlay();
+    // The same, but not yet laid on the scene; null when the pack lacks its layout.
+    NodePtr BuildOverlay();
     // What the row's overlay kind takes touches on; the step's own tap runs when they end there.
     virtual void Tap();
     // Shows the glow and the pointer, and starts them.

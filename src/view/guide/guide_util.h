@@ -4,6 +4,7 @@
 #include "message/player_actions.h"
 #include "view/common/glow_sprite.h"
 #include "view/core/view.h"
+#include "view/guide/guide_row.h"
 
 namespace view::guide {
 
@@ -14,7 +15,6 @@ inline constexpr int GUIDE_PRIORITY = -100;
 inline constexpr int WAIT_PRIORITY = -101;
 // Of the mask over a scripted battle, served before the battle's lists.
 inline constexpr int BATTLE_PRIORITY = -2;
-inline constexpr int OVERLAY_Z = 100;
 // The glow's brightest alpha in the dim kind of highlight; the other kind goes to 100.
 inline constexpr int DIM_ALPHA = 80;
 

@@ -51,27 +51,53 @@ public:
     }
 };
 
-// Waits for the campaign screen from the hint's level on, however the screen comes: by an opening or by drawing a city.
-class EliteWayStep : public GuideStep {
+// The highlight of the selection's elite city, built by that of its elite tab and laid inside its overlay; its tap
+// takes both away.
+class EliteCityStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
-    void Start() override {
-        if (IsDue()) Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            if (ArrivingScreen() != "VChapter" || PlayerLevel() < HINT_LEVEL) return;
-            StopHearing(NOTIFY_TAG::VIEW_GUIDE);
-            Trigger();
-        });
-        Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
-            if (!IsDue()) return;
-            StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-            Trigger();
-        });
+    // Only the elite tab's step shows it.
+    void Start() override {}
+
+    // Its overlay, not yet laid; `removeOuter` takes away the overlay that will hold it. Null without its layout.
+    NodePtr Build(std::function<void()> removeOuter) {
+        m_removeOuter = std::move(removeOuter);
+        return BuildOverlay();
+    }
+
+protected:
+    void Tap() override {
+        StopHearingAll();
+        if (const auto removeOuter = std::exchange(m_removeOuter, {})) removeOuter();
+        RemoveOverlay();
+        if (m_row.m_tap) m_row.m_tap(*this);
     }
 
 private:
-    static bool IsDue() { return Views().m_curTag == "VChapter" && PlayerLevel() >= HINT_LEVEL; }
+    std::function<void()> m_removeOuter;
+};
+
+// The selection's elite tab: its tap switches the selection there and shows the elite city's highlight inside its
+// own overlay, which keeps its mask layer alone, hearing no more.
+class EliteTabStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+protected:
+    void Tap() override {
+        StopHearingAll();
+        AddNotification(NOTIFY_TAG::VIEW_GUIDECHAPTER);
+        const NodePtr overlay = Overlay();
+        if (!overlay) return;
+        overlay->RemoveAllChildren();
+        m_sprGlow = nullptr;
+        Member<Layer>("m_layerTouch")->SetTouchEnabled(false);
+        const auto city = std::dynamic_pointer_cast<EliteCityStep>(FindModel<model::GuideManager>().FindStep("103_3"));
+        const NodePtr inner = city ? city->Build([this] { RemoveOverlay(); }) : nullptr;
+        if (!inner) return RemoveOverlay();
+        overlay->AddChild(inner);
+    }
 };
 
 // A building of the town that opens at a level: pointed at on the next main menu from then, its tap is the guide.
@@ -84,7 +110,7 @@ void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::func
                                        open();
                                        Complete(guideId);
                                    }},
-                              [level] { return PlayerLevel() >= level; });
+                              ShownWhileStep::Watch{.m_holds = [level] { return PlayerLevel() >= level; }});
 }
 
 }  // namespace
@@ -96,23 +122,25 @@ void AddHintSteps(StepTable& steps) {
              Complete(102);
          }});
 
-    steps.Add<EliteWayStep>({.m_name = "103_1",
-                             .m_layer = LAYER::VIEW,
-                             .m_alpha = 80,
-                             .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },
-                             .m_tap =
-                                 [](GuideStep&) {
-                                     OpenCitySelection();
-                                     GuideStep::StartStep("103_2");
-                                 }});
-    steps.Add({.m_name = "103_2", .m_alpha = 80, .m_tap = [](GuideStep&) {
-                   AddNotification(NOTIFY_TAG::VIEW_GUIDECHAPTER);
-                   GuideStep::StartStep("103_3");
-               }});
-    steps.Add({.m_name = "103_3", .m_alpha = 80, .m_tap = [](GuideStep&) {
-                   Complete(103);
-                   ShowFirstEliteStage();
-               }});
+    // However the campaign screen comes, by an opening or by drawing a city.
+    steps.Add<ShownWhileStep>(
+        {.m_name = "103_1",
+         .m_screen = "VChapter",
+         .m_layer = LAYER::VIEW,
+         .m_alpha = 80,
+         .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },
+         .m_tap =
+             [](GuideStep&) {
+                 OpenCitySelection();
+                 GuideStep::StartStep("103_2");
+             }},
+        ShownWhileStep::Watch{
+            .m_holds = [] { return PlayerLevel() >= HINT_LEVEL; }, .m_hearsCities = true, .m_listensOnStart = true});
+    steps.Add<EliteTabStep>({.m_name = "103_2", .m_z = OVERLAY_Z - 1, .m_alpha = 80});
+    steps.Add<EliteCityStep>({.m_name = "103_3", .m_alpha = 80, .m_tap = [](GuideStep&) {
+                                  Complete(103);
+                                  ShowFirstEliteStage();
+                              }});
 
     AddBuildingHint(steps, 104, ACTIVITY_CITY_LEVEL, [] { OpenFirstActivityCity(); });
     AddBuildingHint(steps, 105, ACTIVITY_POINTS_LEVEL, OpenActivityPoints);

@@ -3,9 +3,10 @@
 // town's recruiting hall to a single gold draw (guide 11 is complete). The draws take the last pack, free of any
 // question of price: whether they cost anything is the server's to say.
 #include "model/drawranger/draw_ranger_manager.h"
+#include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
 #include "view/guide/opening_parts.h"
-#include "view/guide/shown_city_step.h"
+#include "view/guide/shown_while.h"
 
 namespace view::guide {
 namespace {
@@ -42,18 +43,22 @@ GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
 }  // namespace
 
 void AddRecruitingSteps(StepTable& steps) {
-    steps.Add<ShownCityStep>({.m_name = "7_1",
-                              .m_overlay = OVERLAY::NONE,
-                              .m_tap =
-                                  [](GuideStep& step) {
-                                      step.StopHearingAll();
-                                      PlayDialogue(STORY_OF_CITY_4, [] {
-                                          AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_3_NEXT);
-                                          Views().OpenReturnView();
-                                      });
-                                      Complete(7);
-                                  }},
-                             CITY_3, CITY_4, STAGE_4_1);
+    // Once the third city is passed, on the fourth, whether the campaign screen arrives there or changes city to it.
+    steps.Add<ShownWhileStep>({.m_name = "7_1",
+                               .m_screen = "VChapter",
+                               .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
+                               .m_overlay = OVERLAY::NONE,
+                               .m_tap =
+                                   [](GuideStep& step) {
+                                       step.StopHearingAll();
+                                       PlayDialogue(STORY_OF_CITY_4, [] {
+                                           AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_3_NEXT);
+                                           Views().OpenReturnView();
+                                       });
+                                       Complete(7);
+                                   }},
+                              ShownWhileStep::Watch{.m_holds = [] { return ShowsCity(CITY_4) && IsCityPassed(CITY_3); },
+                                                    .m_hearsCities = true});
     steps.Add(Draw("7_2", RUNE_DRAW, 7, "7_3"));
     steps.Add({.m_name = "7_3", .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);

@@ -1,5 +1,5 @@
 // A step that waits for its screen as its row says, and triggers there only while a condition holds: the player's
-// level, the city that the campaign shows, its progress.
+// level, the city that the campaign shows, its progress, what waits to be claimed.
 #pragma once
 
 #include "view/guide/guide_step.h"
@@ -8,19 +8,23 @@ namespace view::guide {
 
 class ShownWhileStep : public GuideStep {
 public:
-    ShownWhileStep(GuideRow row, std::function<bool()> holds) : GuideStep(std::move(row)), m_holds(std::move(holds)) {}
+    struct Watch {
+        std::function<bool()> m_holds = [] { return true; };
+        // The campaign's drawing of a city triggers it too, while its screen is shown: the first of the two ways to
+        // trigger it stops hearing the other.
+        bool m_hearsCities = false;
+        // Whether a trigger as it starts still leaves it listening.
+        bool m_listensOnStart = false;
+    };
 
-    void Start() override {
-        if (m_row.m_atOnce && Views().m_curTag == m_row.m_screen && m_holds()) return Trigger();
-        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
-            const std::string_view screen = ArrivingScreen();
-            if (screen == m_row.m_screen && m_holds()) return Trigger();
-            if (screen != m_row.m_screen && m_row.m_reroute) m_row.m_reroute(*this, screen);
-        });
-    }
+    ShownWhileStep(GuideRow row, Watch watch) : GuideStep(std::move(row)), m_watch(std::move(watch)) {}
+
+    void Start() override;
 
 private:
-    std::function<bool()> m_holds;
+    bool IsDue() const;
+
+    Watch m_watch;
 };
 
 }  // namespace view::guide

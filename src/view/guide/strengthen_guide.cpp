@@ -60,7 +60,7 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                .m_screen = "VSmithyHandle",
                .m_layer = LAYER::VIEW,
                .m_tap = [guideId, next = name(4)](GuideStep&) {
-                   StrengthenFirstWeapon();
+                   if (!StrengthenFirstWeapon()) return Complete(guideId);
                    GuideStep::StartStep(next);
                    Complete(guideId);
                }});

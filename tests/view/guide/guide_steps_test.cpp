@@ -1,6 +1,11 @@
 // The steps of the first chains on the screens that they lead the player through: where their highlights lie, and
 // the faults of a step started twice, of a prompt in the scripted battle and of a star claim that brings nothing.
 #include "harness/at_home.h"
+#include "message/equipment.h"
+#include "message/guide.h"
+#include "message/lineup.h"
+#include "message/ranger.h"
+#include "message/upgrade.h"
 #include "model/ranger/ranger_manager.h"
 #include "platform/control/node_query.h"
 #include "support/temp_pack.h"
@@ -69,10 +74,49 @@ TEST_F(GuideSteps, WhileAPromptWaitsForItsTapTheBattleAnswersNoStop) {
     Step(60);
     EXPECT_EQ(answers.size(), before);
     Wait("m_sprTouch");
+    ExpectOverTarget(*this, "1_4");
     Tap("m_sprTouch");
     Step(2);
     ASSERT_EQ(answers.size(), before + 1);
     EXPECT_EQ(answers.back().Int(1), 5);
+}
+
+// The replay stops once for each of its three prompts, whatever the unit, answers no stop while one waits for its tap,
+// and every other stop with no super.
+TEST_F(GuideSteps, TheReplaysBattleAnswersNoStopUnderItsPromptsAndEveryOtherWithNoSuper) {
+    const auto& answers = Record(VCOMBAT_SET_STRATEGY);
+    GuideStep::StartStep("101_2");
+    const std::vector<std::pair<std::string, int>> prompts = {{"101_3", 6}, {"101_4", 5}, {"101_6", 3}};
+    for (size_t i = 0; i < prompts.size(); ++i) {
+        const auto& [name, position] = prompts[i];
+        SCOPED_TRACE(name);
+        const auto prompt = StepNamed(name);
+        WaitUntil([&] { return prompt->Overlay() != nullptr; }, name);
+        Step(60);
+        ASSERT_EQ(answers.size(), i) << "only the prompts' taps answer, each once";
+        Wait("m_sprTouch");
+        ExpectOverTarget(*this, name);
+        Tap("m_sprTouch");
+        Step(2);
+        ASSERT_EQ(answers.size(), i + 1);
+        EXPECT_EQ(answers[i].Int(1), position);
+    }
+    WaitUntil([&] { return answers.size() > prompts.size() + 2; }, "the later stops");
+    for (size_t i = prompts.size(); i < answers.size(); ++i) EXPECT_EQ(answers[i].Int(1), 0);
+}
+
+// The star chest's next city: its pointer waits for the popup's buttons, whatever the timeline says.
+TEST_F(GuideSteps, TheNextCitysPointerShowsWithThePopupsButtons) {
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+    Step(60);
+    const auto nextCity = StepNamed("5_2");
+    nextCity->Start();
+    const NodePtr pointer = nextCity->Overlay()->Find("m_sprPointer");
+    Step(60);
+    EXPECT_FALSE(pointer->IsVisible());
+    AddNotification(VIEW_GUIDEVCHAPTERBOX);
+    Step(2);
+    EXPECT_TRUE(pointer->IsVisible());
 }
 
 TEST_F(GuideSteps, AStarClaimThatIsRefusedOrBringsNoStarGivesTheScreenBack) {
@@ -107,6 +151,71 @@ TEST(GuideStepWithoutLayout, LeavesNoMaskBehind) {
     AddNotification(CHAPTER_STAGE_INFO_SHOW);
     game.Wait("OnCombat");
     EXPECT_EQ(Overlays().Children().size(), 0U);
+}
+
+// A player without rangers and weapons: the steps that would act for the first ranger, the first idle one or the first
+// weapon open nothing and send nothing for the placeholder in its place, and end their guide there.
+TEST_F(GuideSteps, WithNothingToActOnAStepOpensAndSendsNothingAndEndsItsGuide) {
+    std::vector<int64_t> owned;
+    for (const auto& ranger : FindModel<model::RangerManager>().GetRangerList(0, 0, 0))
+        if (ranger && ranger->m_nID) owned.push_back(ranger->m_nID);
+    Receive(message::MsgAckDismissRanger{.m_tRangerIDs = owned});
+    Step(2);
+    ASSERT_EQ(FirstRangerId(), 0);
+    HoldRequests();
+
+    std::vector<const std::vector<Params>*> acts;
+    for (const NOTIFY_TAG tag : {PRACTICE_PRACTICE_UPGRADE, PRACTICE_PRACTICE_ADD, PRACTICE_PRACTICE_ADDUPGRADE,
+                                 PRACTICE_PRACTICE_WAKE, SMITHY_HANDLE_OPEN, GUIDE_EQUIP})
+        acts.push_back(&Record(tag));
+    const std::vector<std::tuple<std::string, int32_t, std::string, bool>> cases = {
+        {"3_2", 3, "3_3", false},    {"3_3", 3, "3_4", false},    {"3_4", 3, "3_5", false},
+        {"4_3", 4, "4_4", false},    {"4_4", 4, "4_5", false},    {"6_2", 6, "6_3", false},
+        {"13_2", 13, "13_3", false}, {"13_3", 13, "13_4", false}, {"16_2", 16, "16_3", false},
+        {"16_3", 16, "16_4", false}, {"17_3", 17, "17_4", false}, {"9_3", 9, "9_4", true},
+    };
+    for (const auto& [name, guideId, next, goesOn] : cases) {
+        SCOPED_TRACE(name);
+        const auto step = StepNamed(name);
+        const ReturnView* wayBack = Views().GetReturnView();
+        const size_t completions = Sent<message::MsgDoCompleteGuide>().size();
+        if (step->Row().m_reroute) step->Row().m_reroute(*step, "VMainMenu");
+        step->Row().m_tap(*step);
+        Step(2);
+        for (const auto* act : acts) EXPECT_TRUE(act->empty());
+        EXPECT_TRUE(Sent<message::MsgDoRefineEquipment>().empty());
+        EXPECT_TRUE(Sent<message::MsgDoWake>().empty());
+        EXPECT_TRUE(Sent<message::MsgDoSaveLineup>().empty());
+        EXPECT_EQ(Views().GetReturnView(), wayBack) << "no way back to a screen that was not opened";
+        const auto sent = Sent<message::MsgDoCompleteGuide>();
+        ASSERT_EQ(sent.size(), completions + 1);
+        EXPECT_EQ(sent.back().m_nGuideID, guideId);
+        EXPECT_EQ(StepNamed(next)->IsWaiting(), goesOn) << next;
+        StepNamed(next)->StopHearingAll();
+        StepNamed(next)->RemoveOverlay();
+    }
+}
+
+TEST_F(GuideSteps, TheClosingPointerFollowsEachScreenUntilItsTouchAndEndsAtTheNextChange) {
+    const auto step = StepNamed("closeview");
+    step->Start();
+    EXPECT_EQ(step->Overlay(), nullptr) << "the main menu has no currency bar";
+    for (const NOTIFY_TAG screen : {PLAYER_MAINMENU_OPEN, RANGER_LISTVIEW_OPEN}) {
+        Open(screen);
+        Step(30);
+        ASSERT_NE(step->Overlay(), nullptr);
+        EXPECT_EQ(step->Overlay()->Parent(), &CurLayer());
+        EXPECT_EQ(step->Overlay()->Find("m_sprChar")->Opacity(), 0);
+    }
+    Tap("m_sprTouch");
+    Step(2);
+    EXPECT_EQ(Screen(), "VRangerList");
+    EXPECT_EQ(step->Overlay(), nullptr);
+    EXPECT_TRUE(step->IsWaiting());
+    Open(PLAYER_MAINMENU_OPEN);
+    Step(5);
+    EXPECT_FALSE(step->IsWaiting());
+    EXPECT_EQ(step->Overlay(), nullptr);
 }
 
 using Highlights = GuideSteps;

@@ -25,27 +25,37 @@ inline std::string TargetOf(std::string_view step) {
     return found[1];
 }
 
-// Opens each screen, triggers the step there and finds its highlight centred on its target.
+// The highlight shown lies centred on the step's target.
+inline void ExpectOverTarget(test::AtHome& game, const std::string& name) {
+    // Under the mask now, so seen but out of reach.
+    const std::vector<NodePtr> seen = platform::FindInView(CurScene(), TargetOf(name));
+    ASSERT_FALSE(seen.empty()) << TargetOf(name);
+    const NodePtr& target = seen.front();
+    const NodePtr highlight = game.Find("m_sprTouch");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_NEAR(highlight->WorldBox().Centre().x, target->WorldBox().Centre().x, 1);
+    EXPECT_NEAR(highlight->WorldBox().Centre().y, target->WorldBox().Centre().y, 1);
+}
+
+// Triggers the step on the screen shown and finds its highlight centred on its target.
+inline void ExpectHighlightOnTarget(test::AtHome& game, const std::string& name) {
+    SCOPED_TRACE(name);
+    const auto step = StepNamed(name);
+    ASSERT_NE(step, nullptr);
+    step->Trigger();
+    game.Step(60);
+    ExpectOverTarget(game, name);
+    step->RemoveOverlay();
+    step->StopHearingAll();
+}
+
+// Opens each screen and does the same there.
 inline void ExpectHighlightsOnTarget(test::AtHome& game,
                                      const std::vector<std::tuple<std::string, NOTIFY_TAG, Params>>& cases) {
     for (const auto& [name, openType, params] : cases) {
-        SCOPED_TRACE(name);
         game.Open(openType, params);
         game.Step(90);
-        const auto step = StepNamed(name);
-        ASSERT_NE(step, nullptr);
-        step->Trigger();
-        game.Step(60);
-        // Under the mask now, so seen but out of reach.
-        const std::vector<NodePtr> seen = platform::FindInView(CurScene(), TargetOf(name));
-        ASSERT_FALSE(seen.empty()) << TargetOf(name);
-        const NodePtr& target = seen.front();
-        const NodePtr highlight = game.Find("m_sprTouch");
-        ASSERT_NE(highlight, nullptr);
-        EXPECT_NEAR(highlight->WorldBox().Centre().x, target->WorldBox().Centre().x, 1);
-        EXPECT_NEAR(highlight->WorldBox().Centre().y, target->WorldBox().Centre().y, 1);
-        step->RemoveOverlay();
-        step->StopHearingAll();
+        ExpectHighlightOnTarget(game, name);
     }
 }
 

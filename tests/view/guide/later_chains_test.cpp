@@ -3,10 +3,16 @@
 #include "message/guide.h"
 #include "message/upgrade.h"
 #include "model/achievement/achievement_manager.h"
+#include "model/item/equipment_manager.h"
 #include "model/mail/mail_manager.h"
 #include "platform/service/link.h"
+#include "server/features/campaign.h"
+#include "server/stand_in.h"
 #include "view/guide/awakening_guide.h"
 #include "view/guide/guide_step.h"
+#include "view/guide/highlights.h"
+#include "view/guide/hint_guides.h"
+#include "view/guide/step_table.h"
 #include "view/smithy/handle_view.h"
 
 namespace view::guide {
@@ -35,6 +41,60 @@ struct Chain : test::Fixture<AtHome> {
     }
     static bool HasOverlay() { return CurScene().Find("m_layerTouch") != nullptr; }
 };
+
+TEST_F(Chain, HighlightsLieOverTheControlsThatTheScreensName) {
+    const int64_t ranger = FirstRangerId();
+    const rules::EquipmentPtr weapon =
+        FindModel<EquipmentManager>().GetEquipmentList(EquipmentManager::FILTER_TYPE::WEAPON, true, 0).front();
+    ExpectHighlightsOnTarget(*this, {
+                                        {"14_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"16_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"104_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"105_1", PLAYER_MAINMENU_OPEN, {}},
+                                        {"16_2", SMITHY_MAIN_OPEN, {}},
+                                        {"13_2", SMITHY_MAIN_OPEN, {}},
+                                        {"16_3", SMITHY_HANDLE_OPEN, {1, weapon}},
+                                        {"13_3", SMITHY_HANDLE_OPEN, {1, weapon}},
+                                        {"17_2", KUNGFU_MAIN_OPEN, {}},
+                                        {"17_3", KUNGFU_MAIN_OPEN, {2}},
+                                        {"17_4", PRACTICE_PRACTICE_WAKE, {ranger}},
+                                        {"4_3", PRACTICE_PRACTICE_UPGRADE, {ranger}},
+                                        {"4_4", PRACTICE_PRACTICE_UPGRADE, {ranger}},
+                                        {"10_3", ACHIEVEMENT_OPEN, {}},
+                                        {"103_1", VCHAPTER_OPEN_WORLDMAP, {0x10101, false}},
+                                    });
+
+    // The picker of the ranger page's weapon slot.
+    for (const std::string name : {"12_3", "15_3"}) {
+        Open(RANGER_LISTVIEW_OPEN);
+        Step(30);
+        Open(GUIDE_EQUIP);
+        WaitFor("VSmithySelectView");
+        Step(30);
+        ExpectHighlightOnTarget(*this, name);
+    }
+}
+
+// A new player who has passed the first city, and is shown the second, where nothing is cleared.
+TEST(SecondStageChain, AShownCityWithoutAClearedStageLeadsBackToTheFirstCitysWalk) {
+    AtHome game;
+    game.GetStandIn().EditPlayers([](server::Player& player) {
+        auto& campaign = player.Get<server::Campaign>();
+        for (const int32_t stage : {0x10101, 0x10102}) campaign.Clear(*campaign.Templates().GetStageTmpl(stage));
+    });
+    game.Step(2);
+    const auto& openings = game.Record(VCHAPTER_OPEN_WORLDMAP);
+    const auto& walks = game.Record(GUIDE_VCHAPER);
+    GuideStep::StartStep("4_1");
+    game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10201, false});
+    game.Step(60);
+    EXPECT_EQ(openings.size(), 2U) << "the second city's opening, then the first's";
+    EXPECT_TRUE(ShowsCity(CITY_1));
+    ASSERT_EQ(walks.size(), 1U);
+    EXPECT_EQ(walks[0].Int(1), 2);
+    EXPECT_FALSE(StepNamed("4_1")->IsWaiting());
+    EXPECT_TRUE(StepNamed("4_2")->IsWaiting());
+}
 
 TEST_F(Chain, TheSmithysChainStrengthensTheFirstWeaponOnceAndEndsWithAWord) {
     Start("16_1");
@@ -185,6 +245,35 @@ TEST(HintGuides, TheCampaignsOpeningGivesTheEliteHintOneOverlay) {
     int overlays = 0;
     CurScene().Visit([&](Node& node) { overlays += node.Name() == "m_layerTouch" ? 1 : 0; });
     EXPECT_EQ(overlays, 1);
+}
+
+TEST(HintGuides, TheEliteTabsOverlayHoldsTheEliteCitysUntilItsTapTakesBothAway) {
+    test::AtHome game(launch::Options{.m_profile = test::VETERAN});
+    game.Open(VCHAPTER_OPEN_WORLDMAP);
+    game.Step(70);
+    OpenCitySelection();
+    game.Step(30);
+    const auto& eliteTab = game.Record(VIEW_GUIDECHAPTER);
+    const auto tab = StepNamed("103_2");
+    const auto city = StepNamed("103_3");
+    GuideStep::StartStep("103_2");
+    game.Wait("m_sprTouch");
+    game.Tap("m_sprTouch");
+    game.Step(10);
+    EXPECT_EQ(eliteTab.size(), 1U);
+    ASSERT_NE(tab->Overlay(), nullptr) << "the tab's overlay stays until the city's tap";
+    ASSERT_NE(city->Overlay(), nullptr);
+    EXPECT_EQ(city->Overlay()->Parent(), tab->Overlay().get());
+
+    game.Wait("m_sprTouch");
+    game.Expect("挑战精英关卡长坂坡");
+    game.Tap("m_sprTouch");
+    game.Step(5);
+    EXPECT_EQ(tab->Overlay(), nullptr);
+    EXPECT_EQ(city->Overlay(), nullptr);
+    EXPECT_EQ(CurScene().Find("m_layerTouch"), nullptr);
+    ASSERT_EQ(game.Sent<message::MsgDoCompleteGuide>().size(), 1U);
+    EXPECT_EQ(game.Sent<message::MsgDoCompleteGuide>().front().m_nGuideID, 103);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "view/guide/shown_while.h"
+
+namespace view::guide {
+
+void ShownWhileStep::Start() {
+    const bool now = m_row.m_atOnce && IsDue();
+    if (now) Trigger();
+    if (now && !m_watch.m_listensOnStart) return;
+    Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
+        const std::string_view screen = ArrivingScreen();
+        if (screen != m_row.m_screen) {
+            if (m_row.m_reroute) m_row.m_reroute(*this, screen);
+            return;
+        }
+        if (!m_watch.m_holds()) return;
+        // The drawing of this arrival queued a VIEW_GUIDE, which must not trigger it again.
+        StopHearing(NOTIFY_TAG::VIEW_GUIDE);
+        Trigger();
+    });
+    if (!m_watch.m_hearsCities) return;
+    Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
+        if (!IsDue()) return;
+        StopHearing(NOTIFY_TAG::VIEW_CHANGE);
+        Trigger();
+    });
+}
+
+bool ShownWhileStep::IsDue() const {
+    return Views().m_curTag == m_row.m_screen && m_watch.m_holds();
+}
+
+}  // namespace view::guide
