@@ -9,10 +9,6 @@
 namespace view::guide {
 namespace {
 
-constexpr int32_t CITY_4 = 0x104;
-constexpr int32_t CITY_5 = 0x105;
-constexpr int32_t STAGE_5_1 = 0x10501;
-
 bool HasSomethingToClaim() {
     return FindModel<model::AchievementManager>().canReceive > 0;
 }

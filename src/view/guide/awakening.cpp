@@ -5,14 +5,6 @@
 #include "view/guide/shown_while.h"
 
 namespace view::guide {
-namespace {
-
-constexpr int32_t CITY_2 = 0x102;
-constexpr int32_t CITY_3 = 0x103;
-constexpr int32_t STAGE_3_1 = 0x10301;
-
-}  // namespace
-
 void AddAwakeningSteps(StepTable& steps) {
     // Once the second city is passed, on the third, whether the campaign screen arrives there or changes city to it.
     steps.Add<ShownWhileStep>({.m_name = "6_1",

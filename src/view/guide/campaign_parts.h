@@ -5,9 +5,19 @@
 
 namespace view::guide {
 
+// The road's cities and stages; a city's key with stage 0 (the _NEXT ones) is that city at its next stage to play.
 inline constexpr int32_t CITY_1 = 0x101;
+inline constexpr int32_t CITY_2 = 0x102;
+inline constexpr int32_t CITY_3 = 0x103;
+inline constexpr int32_t CITY_3_NEXT = 0x10300;
+inline constexpr int32_t CITY_4 = 0x104;
+inline constexpr int32_t CITY_5 = 0x105;
+inline constexpr int32_t CITY_5_NEXT = 0x10500;
 inline constexpr int32_t STAGE_1_1 = 0x10101;
 inline constexpr int32_t STAGE_1_2 = 0x10102;
+inline constexpr int32_t STAGE_3_1 = 0x10301;
+inline constexpr int32_t STAGE_4_1 = 0x10401;
+inline constexpr int32_t STAGE_5_1 = 0x10501;
 
 // A re-route: from the main menu, the campaign at the first stage, with the main menu as the way back.
 void FromHomeToFirstCity(GuideStep& step, std::string_view screen);

@@ -9,10 +9,6 @@
 namespace view::guide {
 namespace {
 
-constexpr int32_t CITY_3 = 0x103;
-constexpr int32_t STAGE_4_1 = 0x10401;
-// Stage 0: the city at its next stage to play.
-constexpr int32_t CITY_5_NEXT = 0x10500;
 // The ranger screen lists the owned rangers first: with the two that the road has brought by now, the third entry
 // is the first of those that souls can make.
 constexpr int FIRST_COMPOSABLE_ENTRY = 3;

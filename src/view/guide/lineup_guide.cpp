@@ -2,14 +2,12 @@
 // the way from it to position 2, and the step puts the first idle ranger there (guide 9 is complete); then on to the
 // fourth city.
 #include "model/guide/guide_picks.h"
+#include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
 
 namespace view::guide {
 namespace {
 
-constexpr int32_t STAGE_4_1 = 0x10401;
-// Stage 0: the city at its next stage to play.
-constexpr int32_t CITY_5_NEXT = 0x10500;
 constexpr int DRAWER_OPEN = 1;
 constexpr int32_t BACK_ROW_POSITION = 2;
 // From the drawer's first row to lineup position 2, in the scene's coordinates.

@@ -11,11 +11,6 @@
 namespace view::guide {
 namespace {
 
-constexpr int32_t CITY_3 = 0x103;
-constexpr int32_t CITY_4 = 0x104;
-constexpr int32_t STAGE_4_1 = 0x10401;
-// Stage 0: the city at its next stage to play.
-constexpr int32_t CITY_3_NEXT = 0x10300;
 constexpr int32_t STORY_OF_CITY_4 = 4;
 
 constexpr int RUNE_DRAW = 1;
