@@ -16,6 +16,7 @@ ScriptRoad ReadRoad(const std::filesystem::path& script) {
         for (std::string word; line >> word;) words.push_back(word);
     }
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& word : words) argv.push_back(word.c_str());
     road.m_options = launch::ParseOptions(launch::Program::Driver, static_cast<int>(argv.size()), argv.data());
     if (road.m_options && road.m_options->m_content != base::DefaultContentDir()) road.m_options.reset();
