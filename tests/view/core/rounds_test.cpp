@@ -85,7 +85,8 @@ TEST(Rounds, TwoHundredOfTheArenaLeaveAsMuchAliveAsTheFirst) {
 void TapEachTab(test::Game& game) {
     std::vector<Point> tabs;
     CurScene().Visit([&](Node& node) {
-        if (dynamic_cast<activity::VActivityTitleNode*>(&node)) tabs.push_back(node.Find("m_btnMain")->WorldBox().Centre());
+        if (dynamic_cast<activity::VActivityTitleNode*>(&node))
+            tabs.push_back(node.Find("m_btnMain")->WorldBox().Centre());
     });
     ASSERT_FALSE(tabs.empty());
     for (const Point tab : tabs) {
