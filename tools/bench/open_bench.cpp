@@ -9,6 +9,8 @@
 #include "model/item/treasure_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
+#include "platform/engine.h"
+#include "platform/graphics/raster_cache.h"
 #include "view/core/view_manager.h"
 #include "view/smithy/handle_view.h"
 
@@ -82,6 +84,12 @@ const OpeningRow* RowOf(common::NOTIFY_TAG tag) {
     return nullptr;
 }
 
+void DrawSettled() {
+    platform::Engine& engine = platform::Engine::Current();
+    engine.Render();
+    if (!engine.Rasters().IsSettled()) engine.Render();
+}
+
 // From the tag to the first drawn frame of the screen, in a game that has not shown it yet, so nothing of it is cached.
 void OpenScreen(benchmark::State& state, const Opening& opening) {
     for ([[maybe_unused]] auto iteration : state) {
@@ -89,6 +97,8 @@ void OpenScreen(benchmark::State& state, const Opening& opening) {
         game.Login();
         if (game.Screen() == opening.m_screen) game.Open(LINEUP_MAINVIEW_OPEN);
         game.Step(30);
+        // In the game the screen that is left has been on show, so its pictures are painted before the opening.
+        DrawSettled();
         const common::Params params = opening.m_params();
         const auto begin = Clock::now();
         common::NotifyDispatch::Instance().AddNotification(opening.m_tag, params);
