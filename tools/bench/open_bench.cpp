@@ -3,14 +3,13 @@
 #include <chrono>
 
 #include "bench/openings.h"
+#include "bench/settled.h"
 #include "common/notify_dispatch.h"
 #include "drive/game/headless_game.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/treasure_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/scenario/scenario_manager.h"
-#include "platform/engine.h"
-#include "platform/graphics/raster_cache.h"
 #include "view/core/view_manager.h"
 #include "view/smithy/handle_view.h"
 
@@ -82,12 +81,6 @@ const OpeningRow* RowOf(common::NOTIFY_TAG tag) {
         if (row.m_tag == tag) return &row;
     }
     return nullptr;
-}
-
-void DrawSettled() {
-    platform::Engine& engine = platform::Engine::Current();
-    engine.Render();
-    if (!engine.Rasters().IsSettled()) engine.Render();
 }
 
 // From the tag to the first drawn frame of the screen, in a game that has not shown it yet, so nothing of it is cached.
