@@ -130,6 +130,28 @@ void PaintFrame(Image& target, const std::vector<Quad>& quads) {
     PaintQuads(target, quads);
 }
 
+void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within) {
+    std::vector<PixelBox> landings;
+    landings.reserve(quads.size());
+    for (const Quad& quad : quads) {
+        const PixelBox& source = quad.placement.source;
+        const Rect box{1.0 * source.left, 1.0 * source.top, 1.0 * source.Width(), 1.0 * source.Height()};
+        landings.push_back(RoundToPixels(quad.placement.transform.Apply(box)).Within(quad.placement.clip));
+    }
+    const Pixel black = Premultiply(kBlack);
+    for (const PixelBox& box : within) {
+        const PixelBox area = box.Within(target.Box());
+        if (area.IsEmpty()) continue;
+        for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), black);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            if (landings[i].Within(area).IsEmpty()) continue;
+            Placement placement = quads[i].placement;
+            placement.clip = placement.clip.Within(area);
+            Blit(target, quads[i].raster ? &quads[i].raster->image : nullptr, placement);
+        }
+    }
+}
+
 Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
     DrawList storage;
     const DrawList& commands = Untiled(drawn, storage);
