@@ -12,8 +12,6 @@
 #include "bench/start_up.h"
 #include "drive/game/headless_game.h"
 
-extern char** environ;
-
 namespace bench {
 namespace {
 
