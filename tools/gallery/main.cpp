@@ -233,7 +233,10 @@ std::vector<Picture> Pictures() {
         {"town-new", New, kTown + "step 60\n"},
         {"town-veteran", Veteran, kTown + "step 60\n"},
         {"town-menu", Veteran, kMenu},
-        {"town-chat", Veteran, kTown + "tap OnShow\nwait m_editTalk\nstep 30\n"},
+        // Nobody else is online: the player's own two lines fill the chat.
+        {"town-chat", Veteran,
+         kTown + "tap OnShow\nwait m_editTalk\nstep 30\ntap m_editTalk\ntype 诸位主公，演武场见！\ntap OnSend\nstep 30\n"
+                 "tap m_editTalk\ntype 下邳一战，缺一员猛将。\ntap OnSend\nstep 30\n"},
         {"energy-confirm", Veteran, kTown + "tap OnBuyToken\nwait OnConfirm\nstep 20\n"},
         {"player", Veteran, kTown + "tap m_btnHead\nstep 30\n"},
         {"player-heads", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n"},
