@@ -30,9 +30,10 @@ def energy():
     scene.peak(60, 270, 240, 200, "#5d8086", 0.5)
     scene.peak(860, 260, 260, 180, "#6f9298", 0.45)
     scene.ripples((0, 240, 912, 370), 46, "#4f7a80")
-    scene.junk(520, 280, 0.45)
-    scene.tent(300, 300, 0.7, "#8a5b3a")
-    scene.banner(360, 290, 0.6, VERMILION)
+    # The boat, the tent and the banner keep clear of the wait for the next slot, written at the middle.
+    scene.junk(700, 300, 0.45)
+    scene.tent(240, 300, 0.7, "#8a5b3a")
+    scene.banner(200, 290, 0.6, VERMILION)
     return scene
 
 
