@@ -9,9 +9,12 @@
 
 #include "drive/game/commands.h"
 #include "gallery/guide_road.h"
+#include "model/core/message_delegate.h"
 #include "model/core/registry.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/item_manager.h"
+#include "model/player/player_manager.h"
+#include "model/playerctrl/player_ctrl_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/shop/shop_manager.h"
 #include "rules/chapter/chapter_keys.h"
@@ -468,6 +471,15 @@ std::vector<Picture> Pictures() {
         {"older-arena-challenge", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaChallenge>},
         {"older-arena-lineup", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaLineup>},
         {"older-arena-officer", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaOfficer>},
+        // The stand-in shows a player only their own profile: the veteran's rangers stand in for another player's.
+        {"rangers-of-another", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             model::SendMsg(message::MsgDoViewPlayer{.pid = model::FindModel<model::PlayerManager>().Info().m_nPlyID});
+             game.Step(10);
+             game.Open(common::NOTIFY_TAG::VIEWRANGER_DETAILINFO_OPEN,
+                       {std::make_shared<rules::RangerViewList>(
+                           model::FindModel<model::PlayerCtrlManager>().playerInfo.rangermap)});
+         }},
         {"ranger-card", New, kTown,
          [](drive::HeadlessGame&) {
              view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));
