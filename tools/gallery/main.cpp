@@ -160,9 +160,11 @@ std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t
 }
 
 std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
-    return [results = std::move(results), hasNext](drive::HeadlessGame&) {
+    return [results = std::move(results), hasNext](drive::HeadlessGame& game) {
         view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
             results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
+        // Ten cards come in one after another, the last of them whole 1.2 s after the first.
+        game.Step(45);
     };
 }
 
