@@ -30,9 +30,10 @@ def energy():
     scene.peak(60, 270, 240, 200, "#5d8086", 0.5)
     scene.peak(860, 260, 260, 180, "#6f9298", 0.45)
     scene.ripples((0, 240, 912, 370), 46, "#4f7a80")
-    scene.junk(520, 280, 0.45)
-    scene.tent(300, 300, 0.7, "#8a5b3a")
-    scene.banner(360, 290, 0.6, VERMILION)
+    # The boat, the tent and the banner keep clear of the wait for the next slot, written at the middle.
+    scene.junk(700, 300, 0.45)
+    scene.tent(240, 300, 0.7, "#8a5b3a")
+    scene.banner(200, 290, 0.6, VERMILION)
     return scene
 
 
@@ -81,9 +82,11 @@ def invade():
     scene.ridge(400, 260, 900, 130, "#6a3b30")
     scene.peak(100, 330, 280, 230, "#3c2a26", 0.5)
     scene.peak(840, 330, 280, 240, "#3c2a26", 0.5)
-    for x in (330, 420, 510, 600):
-        scene.tent(x, 320, 0.6, "#4a2a22")
-        scene.banner(x + 20, 290, 0.5, "#1c1210")
+    # The camp lies along the foot, beside the challenge, where the page's panels leave it whole.
+    for x in (150, 250, 660, 760):
+        scene.tent(x, 350, 0.6, "#4a2a22")
+    for x in (200, 710):
+        scene.banner(x, 368, 0.5, "#1c1210")
     scene.mist(456, 350, 800, 30, 0.6)
     return scene
 

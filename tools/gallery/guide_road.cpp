@@ -14,6 +14,9 @@ namespace {
 // The road that the tests play, from the first dialogue to the arena.
 const std::filesystem::path kRoad = std::filesystem::path(TRIPOD_SOURCE_DIR) / "tests/scripts/tutorial_road.drive";
 
+// Half a second, as long as a screen's fade or a popup's slide.
+constexpr int kReadingFrames = 30;
+
 // The steps that have an overlay of their own, by their layouts; the templates that they include have none.
 std::vector<std::string> StepsWithOverlays() {
     std::vector<std::string> names;
@@ -57,8 +60,14 @@ int PictureTheGuides(const launch::Options& base, const std::filesystem::path& f
     const std::vector<std::string> names = StepsWithOverlays();
     std::set<std::string> pictured;
     game.BeforeEachTap([&] {
-        for (const std::string& name : ShownSteps(names)) {
-            if (pictured.insert(name).second) game.Shot(folder / ("guide-" + name + ".png"));
+        std::vector<std::string> fresh = ShownSteps(names);
+        std::erase_if(fresh, [&](const std::string& name) { return pictured.contains(name); });
+        if (fresh.empty()) return;
+        // A player reads the step a moment before tapping, while what is still moving comes to rest.
+        game.Step(kReadingFrames);
+        for (const std::string& name : fresh) {
+            pictured.insert(name);
+            game.Shot(folder / ("guide-" + name + ".png"));
         }
     });
     game.Step();

@@ -9,9 +9,12 @@
 
 #include "drive/game/commands.h"
 #include "gallery/guide_road.h"
+#include "model/core/message_delegate.h"
 #include "model/core/registry.h"
 #include "model/item/equipment_manager.h"
 #include "model/item/item_manager.h"
+#include "model/player/player_manager.h"
+#include "model/playerctrl/player_ctrl_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/shop/shop_manager.h"
 #include "rules/chapter/chapter_keys.h"
@@ -157,9 +160,11 @@ std::function<void(drive::HeadlessGame&)> OpenOn(common::NOTIFY_TAG tag, int32_t
 }
 
 std::function<void(drive::HeadlessGame&)> ShowDraw(std::vector<message::DrawResult> results, bool hasNext = false) {
-    return [results = std::move(results), hasNext](drive::HeadlessGame&) {
+    return [results = std::move(results), hasNext](drive::HeadlessGame& game) {
         view::CurLayer().Add<view::drawranger::VDrawRangerResult>(
             results, 1, 3, hasNext ? std::function<void()>([] {}) : nullptr, 140);
+        // Ten cards come in one after another, the last of them whole 1.2 s after the first.
+        game.Step(45);
     };
 }
 
@@ -233,7 +238,10 @@ std::vector<Picture> Pictures() {
         {"town-new", New, kTown + "step 60\n"},
         {"town-veteran", Veteran, kTown + "step 60\n"},
         {"town-menu", Veteran, kMenu},
-        {"town-chat", Veteran, kTown + "tap OnShow\nwait m_editTalk\nstep 30\n"},
+        // Nobody else is online: the player's own two lines fill the chat.
+        {"town-chat", Veteran,
+         kTown + "tap OnShow\nwait m_editTalk\nstep 30\ntap m_editTalk\ntype 诸位主公，演武场见！\ntap OnSend\nstep 30\n"
+                 "tap m_editTalk\ntype 下邳一战，缺一员猛将。\ntap OnSend\nstep 30\n"},
         {"energy-confirm", Veteran, kTown + "tap OnBuyToken\nwait OnConfirm\nstep 20\n"},
         {"player", Veteran, kTown + "tap m_btnHead\nstep 30\n"},
         {"player-heads", Veteran, kTown + "tap m_btnHead\nstep 20\ntap OnChangeHead\nstep 30\n"},
@@ -465,6 +473,15 @@ std::vector<Picture> Pictures() {
         {"older-arena-challenge", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaChallenge>},
         {"older-arena-lineup", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaLineup>},
         {"older-arena-officer", Veteran, kArena, LayOlderPanel<view::arena::older::VArenaOfficer>},
+        // The stand-in shows a player only their own profile: the veteran's rangers stand in for another player's.
+        {"rangers-of-another", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             model::SendMsg(message::MsgDoViewPlayer{.pid = model::FindModel<model::PlayerManager>().Info().m_nPlyID});
+             game.Step(10);
+             game.Open(common::NOTIFY_TAG::VIEWRANGER_DETAILINFO_OPEN,
+                       {std::make_shared<rules::RangerViewList>(
+                           model::FindModel<model::PlayerCtrlManager>().playerInfo.rangermap)});
+         }},
         {"ranger-card", New, kTown,
          [](drive::HeadlessGame&) {
              view::captive::VCaptiveLinfo::Open(*model::FindModel<model::RangerManager>().GetRangerTmpl(111));
