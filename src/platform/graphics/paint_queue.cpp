@@ -16,7 +16,8 @@ Raster Trimmed(Image image) {
     const PixelBox ink = image.InkBox();
     const PixelBox kept = PixelBox{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1}.Within(image.Box());
     if (kept.Width() < image.Width() || kept.Height() < image.Height()) image = image.Cropped(kept);
-    return {.image = std::move(image), .left = kept.left, .top = kept.top};
+    const bool opaque = image.IsOpaque();
+    return {.image = std::move(image), .left = kept.left, .top = kept.top, .opaque = opaque};
 }
 
 }  // namespace
@@ -38,6 +39,7 @@ void PaintJob::DeliverTo(Raster& raster) {
     raster.image = std::move(m_result.image);
     raster.left = m_result.left;
     raster.top = m_result.top;
+    raster.opaque = m_result.opaque;
 }
 
 PaintQueue::PaintQueue() {

@@ -20,6 +20,8 @@ struct Raster {
     int left = 0;
     int top = 0;
     double scale = 1;
+    // No pixel is clear or translucent.
+    bool opaque = false;
     uint64_t lastUse = 0;
     // Stands in for the pixels while they are being painted ahead.
     std::shared_ptr<PaintJob> job;
