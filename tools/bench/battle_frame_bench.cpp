@@ -15,6 +15,7 @@ using namespace model;
 using Clock = std::chrono::steady_clock;
 
 // Every frame of the battle on the screen, stepped and drawn back to back, from the one after its screen has opened.
+// The stand-in's work is left out: a headless frame waits for its answers, which in a window come on their own time.
 std::vector<double> FrameSeconds(drive::HeadlessGame& game) {
     auto& combat = FindModel<CombatManager>();
     game.WaitFor("VCombat");
@@ -22,10 +23,12 @@ std::vector<double> FrameSeconds(drive::HeadlessGame& game) {
 
     std::vector<double> frames;
     while (combat.m_curField && combat.m_curField->Record().m_nResult == rules::RESULT_TYPE::UNKNOWN) {
+        const double served = game.SecondsServing();
         const auto begin = Clock::now();
         game.Step();
         platform::Engine::Current().Render();
-        frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
+        frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count() -
+                         (game.SecondsServing() - served));
     }
     return frames;
 }
