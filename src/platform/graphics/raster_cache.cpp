@@ -80,6 +80,13 @@ void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgen
     m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent);
 }
 
+bool RasterCache::IsPainted(const TexturePtr& texture) const {
+    const auto entry = m_entries.find(texture.get());
+    return entry != m_entries.end() && !entry->second.texture.expired() &&
+           std::ranges::any_of(entry->second.rasters,
+                               [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); });
+}
+
 RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {
     for (const RasterPtr& raster : entry.rasters) {
         if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;

@@ -48,6 +48,8 @@ public:
     RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
     // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`.
     void PaintAhead(const TexturePtr& texture, double scale, bool urgent);
+    // True when the texture has pixels at some scale, so that showing it need not wait for a painting.
+    bool IsPainted(const TexturePtr& texture) const;
 
     // Brackets the drawing of one frame at `outputScale` pixels a unit.
     void BeginFrame(double outputScale);
