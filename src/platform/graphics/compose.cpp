@@ -61,7 +61,7 @@ void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache&
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
         rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale),
-                           command.use == Use::Shown);
+                           command.use == Use::Shown, command.soon);
     }
 }
 

@@ -24,6 +24,7 @@ Raster Trimmed(Image image) {
 
 void PaintJob::Finish() {
     std::call_once(m_once, [this] {
+        m_started.store(true, std::memory_order_release);
         try {
             m_result = Trimmed(m_painter(m_scale));
             m_painted.store(true, std::memory_order_release);
@@ -53,6 +54,10 @@ void PaintQueue::Add(const std::shared_ptr<PaintJob>& job, bool urgent) {
     m_added.notify_one();
 }
 
+void PaintQueue::Hurry(const std::shared_ptr<PaintJob>& job) {
+    if (!job->IsStarted() && job->MarkHurried()) Add(job, true);
+}
+
 void PaintQueue::Work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(m_mutex);
@@ -60,7 +65,7 @@ void PaintQueue::Work(const std::stop_token& stop) {
         const std::shared_ptr<PaintJob> job = m_jobs.front().lock();
         m_jobs.pop_front();
         lock.unlock();
-        if (job) job->Finish();
+        if (job && !job->IsStarted()) job->Finish();
     }
     // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
     SDL_TLSCleanup();

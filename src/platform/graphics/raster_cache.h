@@ -46,8 +46,9 @@ public:
     ~RasterCache();
 
     RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
-    // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`.
-    void PaintAhead(const TexturePtr& texture, double scale, bool urgent);
+    // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`, within a few
+    // frames when `soon`, which puts it before what is asked for later, even when it was asked for long ago.
+    void PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon = false);
     // True when the texture has pixels at some scale, so that showing it need not wait for a painting.
     bool IsPainted(const TexturePtr& texture) const;
 
