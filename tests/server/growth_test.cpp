@@ -14,11 +14,6 @@ using namespace message;
 
 class GrowthTest : public testing::Test {
 protected:
-    int64_t Give(int32_t tmplId, int32_t amount) {
-        int64_t id = 0;
-        m_player.Edit([&] { id = m_player.Get<Items>().Add(tmplId, amount); });
-        return id;
-    }
     rules::Ranger First() const { return m_player.Get<Rangers>().Describe(m_first); }
 
     const int64_t m_first = test::TestPlayer::ID * 1000 + 1;
@@ -27,12 +22,12 @@ protected:
 };
 
 TEST_F(GrowthTest, ComposingTakesTheFullCountOfSoulsAndWorksOnceWithTheRangerPushedBeforeTheReply) {
-    Give(2008, 19);
+    m_player.GiveItem(2008, 19);
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108}), NOT_ENOUGH_SOULS.m_code);
     EXPECT_FALSE(m_player.Get<Rangers>().OwnsHero(8));
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108505}), NOT_COMPOSABLE.m_code);
 
-    Give(2008, 21);
+    m_player.GiveItem(2008, 21);
     EXPECT_EQ(m_player.Ask(MsgDoComposeRanger{.m_nTmplID = 108}), 0);
     EXPECT_EQ(m_player.Sent<MsgAckComposeRanger>().resulttmplid, 108);
     EXPECT_THAT(m_player.Sent<MsgAckViewRanger>().m_tRangers,
@@ -47,7 +42,7 @@ TEST_F(GrowthTest, StarsRiseToTheTopWithTheRangerPushedBeforeTheReply) {
     EXPECT_EQ(m_player.Ask(request), NOT_ENOUGH_SOULS.m_code);
     EXPECT_EQ(m_player.Ask(MsgDoStarRanger{.m_nRangerID = 7}), NO_SUCH_RANGER.m_code);
 
-    Give(2001, 90);
+    m_player.GiveItem(2001, 90);
     for (const int32_t raised : {101401, 101501}) {
         EXPECT_EQ(m_player.Ask(request), 0);
         EXPECT_EQ(m_player.Sent<MsgAckViewRanger>().m_tRangers.at(0).m_nTmplID, raised);
@@ -58,7 +53,7 @@ TEST_F(GrowthTest, StarsRiseToTheTopWithTheRangerPushedBeforeTheReply) {
 }
 
 TEST_F(GrowthTest, PillsAreTakenOneEntryAPillAndAddTheirExperienceUpToTheCap) {
-    const int64_t pills = Give(1001, 3);
+    const int64_t pills = m_player.GiveItem(1001, 3);
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {pills, pills}}), 0);
     EXPECT_EQ(m_player.Get<Items>().Count(1001), 1);
     EXPECT_GT(First().m_nLevel, 1);
@@ -67,12 +62,13 @@ TEST_F(GrowthTest, PillsAreTakenOneEntryAPillAndAddTheirExperienceUpToTheCap) {
 
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {pills, pills}}), NOT_ENOUGH_ITEMS.m_code)
         << "one of the two pills is no longer owned";
-    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {Give(1101, 1)}}), NOT_A_PILL.m_code);
+    EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {m_player.GiveItem(1101, 1)}}),
+              NOT_A_PILL.m_code);
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {}}), NOT_A_PILL.m_code);
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = 7, .m_tItemIDs = {pills}}), NO_SUCH_RANGER.m_code);
     EXPECT_EQ(m_player.Get<Items>().Count(1001), 1);
 
-    const int64_t many = Give(1004, 10);
+    const int64_t many = m_player.GiveItem(1004, 10);
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {many}}), 0);
     const int32_t cap = First().m_nLevel;
     EXPECT_EQ(m_player.Ask(MsgDoUpgrade{.m_nRangerID = m_first, .m_tItemIDs = {many}}), AT_LEVEL_CAP.m_code);
@@ -86,7 +82,7 @@ TEST_F(GrowthTest, AwakeningTakesTheItemsOfItsGroupUntilTheLastAwakening) {
         ASSERT_LT(awakenings, 20);
         const rules::RangerTmpl& before = *First().m_tTmpl;
         for (const rules::AwakeTmpl& need : base::ValueOr(groups, before.m_nAwakeitem))
-            Give(need.tmplid, need.succrate);
+            m_player.GiveItem(need.tmplid, need.succrate);
         EXPECT_EQ(m_player.Ask(MsgDoWake{.m_nRangerID = m_first}), 0);
         EXPECT_EQ(First().m_nTmplID, before.m_nAwakenext);
         EXPECT_EQ(m_player.Sent<MsgAckViewRanger>().m_tRangers.at(0).m_nTmplID, before.m_nAwakenext);

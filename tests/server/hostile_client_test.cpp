@@ -19,8 +19,7 @@ using namespace message;
 // Real requests that name what the veteran owns, so that a flipped byte or a changed count lands in a request that
 // would otherwise be served.
 std::vector<base::NetData> Examples(test::TestPlayer& player) {
-    int64_t pills = 0;
-    player.Edit([&] { pills = player.Get<Items>().Add(1001, 3); });
+    const int64_t pills = player.GiveItem(1001, 3);
     const int64_t hero = player.Get<Rangers>().IdOfHero(1);
     return {
         Encode(MsgDoSellItem{.m_nItemID = pills, .m_nNum = 1}),

@@ -11,11 +11,6 @@ using namespace message;
 
 class SkillsTest : public testing::Test {
 protected:
-    int64_t Give(int32_t tmplId, int32_t amount = 1) {
-        int64_t id = 0;
-        m_player.Edit([&] { id = m_player.Get<Items>().Add(tmplId, amount); });
-        return id;
-    }
     int32_t Learn(int64_t book) { return m_player.Ask(MsgDoLearnKf{.m_nRangerID = m_ranger, .m_nBookID = book}); }
     std::vector<int32_t> Slots() const { return m_player.Get<Skills>().Learned(m_ranger); }
 
@@ -24,7 +19,7 @@ protected:
 };
 
 TEST_F(SkillsTest, ABookTeachesOneOfItsSkillsThatTheRangerLacks) {
-    const int64_t book = Give(1301, 2);
+    const int64_t book = m_player.GiveItem(1301, 2);
     const size_t before = m_player.Get<Items>().Count(1301);
     EXPECT_EQ(Learn(book), 0);
     EXPECT_EQ(m_player.Get<Items>().Count(1301), before - 1);
@@ -36,16 +31,16 @@ TEST_F(SkillsTest, ABookTeachesOneOfItsSkillsThatTheRangerLacks) {
     if (reply.kfitemId != 301) {
         EXPECT_EQ(Learn(book), BOOK_KNOWN.m_code);
     }
-    EXPECT_EQ(Learn(Give(1001)), NOT_A_BOOK.m_code);
+    EXPECT_EQ(Learn(m_player.GiveItem(1001)), NOT_A_BOOK.m_code);
     EXPECT_EQ(Learn(12345), NO_SUCH_ITEM.m_code);
 }
 
 TEST_F(SkillsTest, FourSlotsAtMostAndThenEachBookReplacesOne) {
-    const int64_t books = Give(1303, 30);
+    const int64_t books = m_player.GiveItem(1303, 30);
     for (int i = 0; i < 30 && Slots().size() < 4; ++i) ASSERT_EQ(Learn(books), 0);
     ASSERT_EQ(Slots().size(), 4U);
     const std::vector<int32_t> full = Slots();
-    const int32_t learned = Learn(Give(1305));
+    const int32_t learned = Learn(m_player.GiveItem(1305));
     ASSERT_EQ(learned, 0);
     EXPECT_EQ(Slots().size(), 4U);
     EXPECT_THAT(full, testing::Contains(m_player.Sent<MsgAckLearnKf>().kfitemId));

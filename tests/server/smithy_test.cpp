@@ -29,9 +29,6 @@ struct StandInSmithy : testing::Test, test::TestPlayer {
         });
         return id;
     }
-    void Grant(int32_t tmplId, int32_t amount) {
-        Edit([&] { Get<Items>().Add(tmplId, amount); });
-    }
     void GrantSilver(int64_t amount) {
         Edit([&] { Get<Wallet>().Grant(CURRENCY_TYPE::COIN, amount); });
     }
@@ -70,8 +67,8 @@ TEST_F(StandInSmithy, RefiningTakesTheChosenPieceTheMaterialsAndSilverAndKeepsSt
     const int64_t halberd = Forge(4023, 5, 1);
     const int64_t weak = Forge(4011, 0);
     const int64_t strong = Forge(4011, 3);
-    Grant(1202, 6);
-    Grant(1203, 1);
+    GiveItem(1202, 6);
+    GiveItem(1203, 1);
     GrantSilver(20000);
     const int32_t silver = Silver();
 
@@ -93,8 +90,8 @@ TEST_F(StandInSmithy, ARefineOfTheWrongPiecesIsRefusedAndConsumesNothing) {
     const int64_t sword = Forge(4011);
     const int64_t worn = Forge(4011, 0, 1);
     const int64_t other = Forge(4011);
-    Grant(1202, 5);
-    Grant(1203, 1);
+    GiveItem(1202, 5);
+    GiveItem(1203, 1);
     GrantSilver(20000);
     const int64_t pill = Get<Items>().Owned().rbegin()->first;
     const struct {

@@ -6,6 +6,7 @@
 
 #include "base/file.h"
 #include "server/core/feature.h"
+#include "server/features/items.h"
 
 namespace test {
 
@@ -37,6 +38,13 @@ public:
     // Changes the state as a request would; a change made outside is undone by the next refusal.
     void Edit(const std::function<void()>& edit) {
         m_sent = m_player->Edit([&](server::Player&) { edit(); });
+    }
+
+    // Puts items in the backpack as a request would; gives the id of their stack or piece.
+    int64_t GiveItem(int32_t tmplId, int32_t amount = 1) {
+        int64_t id = 0;
+        Edit([&] { id = Get<server::Items>().Add(tmplId, amount); });
+        return id;
     }
 
     template <typename Feature>

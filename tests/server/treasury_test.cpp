@@ -71,8 +71,7 @@ TEST_F(StandInTreasury, FoodThatCannotBeEatenIsRefusedAndNothingIsConsumed) {
     const int64_t cup = Add(5001);
     int64_t worn = Add(5001);
     Edit([&] { Get<Items>().Change(worn, [&](OwnedItem& item) { item.m_wearer = Get<Rangers>().IdOfHero(1); }); });
-    int64_t pill = 0;
-    Edit([&] { pill = Get<Items>().Add(1001); });
+    const int64_t pill = GiveItem(1001);
     const std::vector<int64_t> six{Add(5001), Add(5001), Add(5001), Add(5001), Add(5001), Add(5001)};
     const struct {
         int64_t m_target;

@@ -23,8 +23,6 @@ void Complete(int32_t guideId);
 // The one-way note of a step of the opening.
 void LogAction(message::playeractdef action);
 
-enum class GLOW_KIND { FILE_NAME, SPRITE_FRAME, SPRITE };
-
 // From a picture file, a frame's name or a sprite, which it takes from its parent. Its corner lies at `position`.
 // Null for an unknown kind; dark until StartGlow unless `autoGlow`.
 std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,

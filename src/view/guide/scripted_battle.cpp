@@ -1,5 +1,7 @@
 #include "view/guide/scripted_battle.h"
 
+#include <algorithm>
+
 #include "model/combat/pregen_combat.h"
 
 namespace view::guide {

@@ -24,7 +24,18 @@ rules::EquipmentPtr FirstWeapon() {
 
 constexpr int32_t ARENA_LEVEL = 12;
 
-// With no weapon there is no card to strengthen: the guide ends without an overlay whose target is not on show.
+// The word that ends the chain of a player without a weapon, who has no card to strengthen.
+std::string NoWeaponStep(int32_t guideId) {
+    return fmt::format("{}_no_weapon", guideId);
+}
+
+// Without a weapon the guide is done, and says why it leads no further, so that it neither points at a card that
+// is not on show nor comes back at every login.
+void EndWithoutWeapon(int32_t guideId) {
+    Complete(guideId);
+    GuideStep::StartStep(NoWeaponStep(guideId));
+}
+
 class WeaponStep : public GuideStep {
 public:
     WeaponStep(GuideRow row, int32_t guideId) : GuideStep(std::move(row)), m_guideId(guideId) {}
@@ -33,7 +44,7 @@ public:
         if (FirstWeapon()) return GuideStep::Trigger();
         StopHearingAll();
         RemoveOverlay();
-        Complete(m_guideId);
+        EndWithoutWeapon(m_guideId);
     }
 
 private:
@@ -52,7 +63,7 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                            .m_layer = LAYER::VIEW,
                            .m_tap =
                                [guideId, next = name(3)](GuideStep&) {
-                                   if (!OpenFirstWeapon()) return Complete(guideId);
+                                   if (!OpenFirstWeapon()) return EndWithoutWeapon(guideId);
                                    GuideStep::StartStep(next);
                                }},
                           guideId);
@@ -60,11 +71,12 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                .m_screen = "VSmithyHandle",
                .m_layer = LAYER::VIEW,
                .m_tap = [guideId, next = name(4)](GuideStep&) {
-                   if (!StrengthenFirstWeapon()) return Complete(guideId);
+                   if (!StrengthenFirstWeapon()) return EndWithoutWeapon(guideId);
                    GuideStep::StartStep(next);
                    Complete(guideId);
                }});
     steps.Add({.m_name = name(4), .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
+    steps.Add({.m_name = NoWeaponStep(guideId), .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
 }
 
 }  // namespace

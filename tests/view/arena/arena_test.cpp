@@ -1,4 +1,5 @@
 #include "harness/at_home.h"
+#include "harness/gated.h"
 #include "message/combat.h"
 #include "model/arena/arena_manager.h"
 #include "model/core/sync_timer.h"
@@ -6,7 +7,6 @@
 #include "model/lineup/lineup_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "model/vip/vip_manager.h"
-#include "support/temp_pack.h"
 #include "view/arena/arena_lists.h"
 #include "view/arena/arena_main.h"
 #include "view/arena/handle_node.h"
@@ -253,14 +253,7 @@ TEST_F(ArenaScreen, ASecondRankListReplacesTheFirstAndEndsAtItsFirstGap) {
 }
 
 TEST(ArenaLocked, ALockedArenaToastsAndTheCurrentScreenStays) {
-    test::TempPack pack;
-    pack.LinkDefaultPack();
-    pack.Write("config/guide.xml", R"(<guides><guide id="1" opentag="37"/></guides>)");
-    test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
-    game.Open(NOTIFY_TAG::ARENA_MAINVIEW_OPEN);
-    game.Step(5);
-    game.Expect("该系统尚未开启，敬请期待");
-    EXPECT_EQ(game.Screen(), "VMainMenu");
+    test::ExpectShutUntilItsGuide(common::MGR_TAG::ARENA, NOTIFY_TAG::ARENA_MAINVIEW_OPEN);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include "harness/gated.h"
 #include "model/item/item_manager.h"
 #include "on_campaign.h"
-#include "support/temp_pack.h"
 #include "view/chapter/star_change_popup.h"
 
 namespace view::chapter {
@@ -57,11 +57,8 @@ TEST(CampaignScreen, TheSmithyGoesBackToTheMainMenu) {
 }
 
 TEST(CampaignScreen, LockedSystemsOnlyToast) {
-    test::TempPack pack;
-    pack.LinkDefaultPack();
-    pack.Write(
-        "config/guide.xml",
-        R"(<guides><guide id="1" opentag="15"/><guide id="2" opentag="16"/><guide id="3" opentag="30"/></guides>)");
+    const test::GuidePack pack(
+        R"(<guide id="1" opentag="15"/><guide id="2" opentag="16"/><guide id="3" opentag="30"/>)");
     test::OnCampaign game({}, {.m_content = pack.Path(), .m_test = test::TUTORIAL});
     game.Run("tap OnExpansion\nwait OnCollapse\ntap m_btnLineup\ntap m_btnRanger\ntap m_btnSmithy\nstep 10");
     game.Expect("该系统尚未开启，敬请期待");

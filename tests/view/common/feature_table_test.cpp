@@ -1,23 +1,16 @@
 #include "view/common/feature_table.h"
 
 #include "harness/at_home.h"
-#include "support/temp_pack.h"
+#include "harness/gated.h"
 
 namespace view {
 namespace {
 
 using enum NOTIFY_TAG;
 
-// The lineup is gated by a guide that a new player has not finished.
-struct GatedPack : test::TempPack {
-    GatedPack() {
-        LinkDefaultPack();
-        Write("config/guide.xml", R"(<guides><guide id="1" opentag="16" opendesc="通关涿郡开启"/></guides>)");
-    }
-};
-
 struct Entries : testing::Test {
-    GatedPack pack;
+    // The lineup is gated by a guide that a new player has not finished.
+    test::GuidePack pack{R"(<guide id="1" opentag="16" opendesc="通关涿郡开启"/>)"};
     test::AtHome game{{.m_content = pack.Path(), .m_test = test::TUTORIAL}};
 };
 

@@ -1,12 +1,12 @@
 #include "view/drawranger/draw_ranger_view.h"
 
 #include "harness/at_home.h"
+#include "harness/gated.h"
 #include "message/drawranger.h"
 #include "message/playerparam.h"
 #include "model/core/sync_timer.h"
 #include "model/drawranger/draw_ranger_manager.h"
 #include "rules/player/player_params.h"
-#include "support/temp_pack.h"
 #include "view/drawranger/draw_result.h"
 
 namespace view::drawranger {
@@ -158,14 +158,7 @@ TEST(RecruitDot, ComesBackInTheTownWhenTheFreeDrawFallsDue) {
 
 // The guide opens the screen without asking about the lock, so the screen asks itself.
 TEST(LockedRecruitment, ToastsAndLeavesTheTownAsItIs) {
-    test::TempPack pack;
-    pack.LinkDefaultPack();
-    pack.Write("config/guide.xml", R"(<guides><guide id="1" opentag="43"/></guides>)");
-    test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
-    game.Open(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
-    game.Step(5);
-    game.Expect("该系统尚未开启，敬请期待");
-    EXPECT_EQ(game.Screen(), "VMainMenu");
+    test::ExpectShutUntilItsGuide(common::MGR_TAG::DRAWRANGER, NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
 }
 
 }  // namespace

@@ -125,16 +125,23 @@ TEST_F(Chain, OnTheWayToTheSmithyAThirdScreenLeadsBackToTheMainMenu) {
     Expect("强化这件武器");
 }
 
-TEST(StrengthenChain, WithoutAWeaponTheGuideEndsWithoutAnOverlayOrARequest) {
-    AtHome newcomer;
-    newcomer.Open(SMITHY_MAIN_OPEN);
-    newcomer.WaitFor("VSmithyMain");
-    GuideStep::StartStep("16_2");
-    newcomer.Step(5);
-    EXPECT_EQ(CurScene().Find("m_layerTouch"), nullptr);
-    EXPECT_EQ(newcomer.Sent<message::MsgDoCompleteGuide>().size(), 1U);
-    EXPECT_TRUE(newcomer.Sent<message::MsgDoRefineEquipment>().empty());
-    EXPECT_EQ(newcomer.Screen(), "VSmithyMain");
+TEST(StrengthenChain, WithoutAWeaponTheGuideEndsWithAWordAndNoRequest) {
+    for (const std::string guide : {"16", "13"}) {
+        SCOPED_TRACE(guide);
+        AtHome newcomer;
+        newcomer.Open(SMITHY_MAIN_OPEN);
+        newcomer.WaitFor("VSmithyMain");
+        GuideStep::StartStep(guide + "_2");
+        newcomer.Step(5);
+        newcomer.Expect("还没有可以强化的武器");
+        EXPECT_EQ(CurScene().Find("m_sprPointer"), nullptr) << "no pointer at a card that is not on show";
+        ASSERT_EQ(newcomer.Sent<message::MsgDoCompleteGuide>().size(), 1U);
+        EXPECT_EQ(newcomer.Sent<message::MsgDoCompleteGuide>().front().m_nGuideID, std::stoi(guide));
+        newcomer.Run("tap 480 600\nstep 5\nexpect-not 还没有可以强化的武器");
+        EXPECT_TRUE(newcomer.Sent<message::MsgDoRefineEquipment>().empty());
+        EXPECT_FALSE(StepNamed(guide + "_3")->IsWaiting());
+        EXPECT_EQ(newcomer.Screen(), "VSmithyMain");
+    }
 }
 
 TEST(LevelGuide, CompletesAtTheFirstScreenChangeFromLevelTwelveOnce) {

@@ -1,10 +1,10 @@
 #include "harness/at_home.h"
+#include "harness/gated.h"
 #include "message/currency.h"
 #include "message/guide.h"
 #include "message/playerparam.h"
 #include "model/core/sync_timer.h"
 #include "rules/player/player_params.h"
-#include "support/temp_pack.h"
 
 namespace view::mainmenu {
 namespace {
@@ -112,11 +112,8 @@ TEST(MainMenuDots, AnIdleRangerShowsOnTheClosedListAndOnItsButton) {
 }
 
 TEST(MainMenuLocks, GatesAreReadAtEachTapThoughLocksAreDrawnOnce) {
-    test::TempPack pack;
-    pack.LinkDefaultPack();
-    pack.Write("config/guide.xml",
-               R"(<guides><guide id="1" opentag="43" opendesc="通关涿郡开启"/><guide id="2" opentag="37"/>
-        <guide id="3" opentag="15"/><guide id="4" opentag="16"/><guide id="5" opentag="30"/></guides>)");
+    const test::GuidePack pack(R"(<guide id="1" opentag="43" opendesc="通关涿郡开启"/><guide id="2" opentag="37"/>
+        <guide id="3" opentag="15"/><guide id="4" opentag="16"/><guide id="5" opentag="30"/>)");
     test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
     game.Run("tap OnExpansion\nwait OnCollapse");
     for (const char* shut :
