@@ -9,8 +9,8 @@ namespace view::combat {
 namespace {
 
 constexpr double LOOP_EFFECT_SCALE = 1.6;
-// How long a figure waits for the painting of its first stand picture, should it never be drawn.
-constexpr int MOST_FRAMES_WAITED = 30;
+// How long a figure waits for the painting of its first stand picture: a second, should it never be drawn.
+constexpr int MOST_FRAMES_WAITED = 60;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
 
 // In the order of ANIMA_TYPE.
