@@ -100,7 +100,12 @@ void Engine::Step() {
     DeliverAnswers(answers);
     answers.clear();
     FreeRemoved();
-    if (std::exchange(m_purge, false)) m_assets->Purge();
+    if (std::exchange(m_purge, false)) {
+        m_assets->Purge();
+        // What the screen that went had painted goes back to the system, not only to the heaps: a millisecond or two,
+        // once a screen.
+        malloc_trim(0);
+    }
 }
 
 void Engine::Step(int frames) {

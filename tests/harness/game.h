@@ -43,6 +43,8 @@ public:
 
     // From now on requests are noted but do not reach the stand-in, so that the test can play the server.
     void HoldRequests() { m_holdsRequests = true; }
+    // And from then on they reach it again.
+    void PassRequests() { m_holdsRequests = false; }
     // The requests of the class that the client has sent so far.
     template <typename Request>
     std::vector<Request> Sent() const {

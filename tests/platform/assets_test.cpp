@@ -182,6 +182,25 @@ TEST_F(AssetsTest, ALargePictureIsPaintedInBandsThatJoinWithoutASeam) {
     for (const int row : {300, 319, 320, 329}) EXPECT_EQ(ColorAt(200, 639 - row), "ffff00") << "row " << row;
 }
 
+// A picture wider than the screen is painted in tiles, and only those in view; they join without a seam, also where a
+// shape reaches across a join and the picture is enlarged.
+TEST_F(AssetsTest, AWidePictureIsPaintedOnlyWhereItIsInViewInTilesThatJoinWithoutASeam) {
+    WriteSvg("view/field", 2880, 640, R"(<rect width="2880" height="640" fill="#f00"/>
+        <rect x="690" y="100" width="60" height="400" fill="#00f"/>)");
+    const auto field = Scene().Add<Sprite>("view/field.svg");
+    field->SetAnchor({0, 0});
+    field->SetPosition({-600, 0});
+    // The tiles are 720 wide: the last is out of view.
+    for (const int x : {90, 119, 120, 149}) EXPECT_EQ(ColorAt(x, 300), "0000ff") << "column " << x;
+    EXPECT_EQ(ColorAt(200, 300), "ff0000");
+    EXPECT_EQ(m_engine.Rasters().PaintCount(), 3);
+
+    field->SetScale(1.31);
+    field->SetPosition({-800, 0});
+    for (int x = 126; x <= 160; ++x) EXPECT_EQ(ColorAt(x, 300), "0000ff") << "column " << x;
+    EXPECT_EQ(ColorAt(600, 300), "ff0000");
+}
+
 TEST_F(AssetsTest, ParticlesRunTheirCourseAndStartAgain) {
     m_pack.Write("boom.xml", R"(<particles><emitter burst="10" life="0.4"/>
                                            <emitter rate="8" duration="1" life="2" x="300" y="200"/></particles>)");

@@ -39,7 +39,9 @@ TEST_F(EngineTest, TimersEndWhenCancelledFromInsideOrWithTheirOwner) {
         m_log.emplace_back("cancelled");
     });
     Step(120);
+    EXPECT_EQ(m_engine.Timers().LiveCount(), 1U);
     owner.Disown();
+    EXPECT_EQ(m_engine.Timers().LiveCount(), 0U) << "before they are swept";
     Step(120);
     EXPECT_EQ(TakeLog(), (Lines{"cancelled", "tick", "once", "tick"}));
 }

@@ -94,6 +94,8 @@ TEST_F(NodeTest, AChildMovesStraightFromItsOldParentsList) {
 
 TEST_F(NodeTest, ANodeThatRemovesItsWholeScreenInACallbackLivesToTheEndOfTheFrame) {
     const int before = Node::LiveCount();
+    const int updates = Node::UpdateCount();
+    const int actions = ActionRunner::LiveCount();
     Node* screen = Scene().Add().get();
     Node* node = screen->Add().get();
     node->SetUpdate([this, screen, node, line = std::string(40, 'x')](double) {
@@ -106,15 +108,21 @@ TEST_F(NodeTest, ANodeThatRemovesItsWholeScreenInACallbackLivesToTheEndOfTheFram
     Step();
     EXPECT_EQ(TakeLog(), Lines{"2"});
     EXPECT_EQ(Node::LiveCount(), before);
+    EXPECT_EQ(Node::UpdateCount(), updates);
+    EXPECT_EQ(ActionRunner::LiveCount(), actions);
 }
 
 TEST_F(NodeTest, AnUpdateFunctionMayReplaceItself) {
+    const int updates = Node::UpdateCount();
     Scene().SetUpdate([this, line = std::string("the first function, long enough for the heap")](double) {
         Scene().SetUpdate(Note("second"));
         m_log.push_back(line.substr(4, 5));
     });
     Step(3);
     EXPECT_EQ(TakeLog(), (Lines{"first", "second", "second"}));
+    EXPECT_EQ(Node::UpdateCount(), updates + 1);
+    Scene().SetUpdate(nullptr);
+    EXPECT_EQ(Node::UpdateCount(), updates);
 }
 
 TEST_F(NodeTest, ACrossFadeLeavesOnlyTheNewScreenAndANewOneFinishesTheLast) {

@@ -37,16 +37,18 @@ TEST(SvgBandsTest, ABandHoldsOnlyTheShapesThatReachItAndWhatCannotBeMeasured) {
         double top, bottom;
         const char* shapes;
     };
-    // 3 lies from 220 to 270 through its group; the stroke of 4 reaches 8 beyond its line; 5, an arc, 7, with a style
-    // of its own, and 9, malformed, go everywhere; 6 stands upright from 0 to 100 once turned.
-    for (const Case& band : std::initializer_list<Case>{{0, 50, "15679"},
-                                                        {51, 100, "45679"},
-                                                        {98, 102, "45679"},
-                                                        {104, 139, "579"},
-                                                        {104, 141, "2579"},
-                                                        {260, 280, "3579"},
-                                                        {271, 384, "579"},
-                                                        {386, 400, "5789"}}) {
+    // 3 lies from 220 to 270 through its group; the stroke of 4 reaches 8 beyond its line; an arc lies within its
+    // ellipse's width of where it starts, so 5 within 10 of 300; 7, with a style of its own, and 9, malformed, go
+    // everywhere; 6 stands upright from 0 to 100 once turned.
+    for (const Case& band : std::initializer_list<Case>{{0, 50, "1679"},
+                                                        {51, 100, "4679"},
+                                                        {98, 102, "4679"},
+                                                        {104, 139, "79"},
+                                                        {104, 141, "279"},
+                                                        {260, 280, "379"},
+                                                        {271, 289, "79"},
+                                                        {290, 384, "579"},
+                                                        {386, 400, "789"}}) {
         const std::string text = bands.Band(band.top, band.bottom, 0);
         EXPECT_EQ(Shapes(text), band.shapes) << band.top << " to " << band.bottom;
         EXPECT_THAT(text, testing::HasSubstr("<defs>"));
@@ -55,9 +57,34 @@ TEST(SvgBandsTest, ABandHoldsOnlyTheShapesThatReachItAndWhatCannotBeMeasured) {
                                               fmt::format(R"("{}" viewBox="0 {} 100 {}">)", band.bottom - band.top,
                                                           band.top, band.bottom - band.top)));
     }
-    EXPECT_EQ(Shapes(bands.Band(136, 138, 2)), "2579");
+    EXPECT_EQ(Shapes(bands.Band(136, 138, 2)), "279");
     // A group's own tags stay where its shapes are left out.
     EXPECT_THAT(bands.Band(0, 50, 0), testing::HasSubstr(R"svg(<g transform="translate(0 200) scale(2)"></g>)svg"));
+}
+
+// A piece is cut across too. Arcs are measured however their flags are written, and one that is cut short is not.
+TEST(SvgBandsTest, APieceHoldsOnlyTheShapesThatReachItAcrossAndDown) {
+    const SvgBands bands(R"svg(<svg width="400" height="100" viewBox="0 0 800 200">
+<rect x="0" y="0" width="100" height="100" fill="#000001"/>
+<path d="M400 100a10 10 0 0110 0" fill="#000002"/>
+<path d="M700 20A5 5 0 1 1 710 20" fill="#000003"/>
+<path d="M100 190a5 5 0 1" fill="#000004"/>
+</svg>)svg",
+                         {400, 100});
+    struct Case {
+        Rect area;
+        const char* shapes;
+    };
+    for (const Case& piece : std::initializer_list<Case>{
+             {{0, 0, 60, 100}, "14"}, {{60, 0, 120, 100}, "4"}, {{190, 40, 30, 20}, "24"}, {{300, 0, 100, 40}, "34"}}) {
+        const std::string text = bands.Piece(piece.area, 0);
+        EXPECT_EQ(Shapes(text), piece.shapes) << piece.area.x << " " << piece.area.y;
+        EXPECT_THAT(text,
+                    testing::StartsWith(fmt::format(
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">)",
+                        piece.area.width, piece.area.height, 2 * piece.area.x, 2 * piece.area.y, 2 * piece.area.width,
+                        2 * piece.area.height)));
+    }
 }
 
 TEST(SvgBandsTest, APictureThatCannotBeReadIsNotCut) {

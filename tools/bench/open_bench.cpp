@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bench/openings.h"
+#include "bench/settled.h"
 #include "common/notify_dispatch.h"
 #include "drive/game/headless_game.h"
 #include "model/item/equipment_manager.h"
@@ -89,6 +90,8 @@ void OpenScreen(benchmark::State& state, const Opening& opening) {
         game.Login();
         if (game.Screen() == opening.m_screen) game.Open(LINEUP_MAINVIEW_OPEN);
         game.Step(30);
+        // In the game the screen that is left has been on show, so its pictures are painted before the opening.
+        DrawSettled();
         const common::Params params = opening.m_params();
         const auto begin = Clock::now();
         common::NotifyDispatch::Instance().AddNotification(opening.m_tag, params);

@@ -7,6 +7,19 @@
 #include "platform/scene/node.h"
 
 namespace platform {
+namespace {
+
+int s_liveCount = 0;
+
+// Counts the runs that exist, however they are copied or moved.
+struct LiveMark {
+    LiveMark() { ++s_liveCount; }
+    LiveMark(const LiveMark&) : LiveMark() {}
+    LiveMark& operator=(const LiveMark&) = default;
+    ~LiveMark() { --s_liveCount; }
+};
+
+}  // namespace
 
 struct ActionRunner::Run {
     Action action;
@@ -15,12 +28,17 @@ struct ActionRunner::Run {
     std::unique_ptr<Playback> playback;
     double time = 0;
     bool due = false;
+    LiveMark mark;
 
     void Abort() {
         context.stopped = true;
         if (playback) playback->Abort();
     }
 };
+
+int ActionRunner::LiveCount() {
+    return s_liveCount;
+}
 
 void ActionRunner::Add(Node& node, Action action, int tag) {
     m_runs.push_back(std::make_shared<Run>(Run{std::move(action), tag, {node}}));

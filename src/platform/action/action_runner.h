@@ -15,6 +15,8 @@ public:
     void StopAll();
     bool IsRunning(int tag) const;
     bool IsIdle() const { return m_runs.empty(); }
+    // The actions running on every node, for the tests that look for leaks.
+    static int LiveCount();
 
     // Marks the actions that Advance will step; those added in between wait for the next frame.
     void BeginFrame();

@@ -54,6 +54,32 @@ std::optional<Placement> Place(const DrawCommand& command, const Viewport& viewp
     return placement;
 }
 
+bool IsTiled(const DrawCommand& command) {
+    return command.picture && !command.picture.texture->Tiles().empty();
+}
+
+// A tiled picture is drawn as the parts of its tiles that it shows, so that only the tiles in view are painted. The
+// list is copied into `storage` only when it holds one.
+const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
+    if (std::ranges::none_of(commands, IsTiled)) return commands;
+    storage.reserve(commands.size() + 8);
+    for (const DrawCommand& command : commands) {
+        if (!IsTiled(command)) {
+            storage.push_back(command);
+            continue;
+        }
+        const Rect& rect = command.picture.rect;
+        for (const Texture::Tile& tile : command.picture.texture->Tiles()) {
+            const Rect part = Intersection(rect, tile.area);
+            if (part.width <= 0 || part.height <= 0) continue;
+            DrawCommand& piece = storage.emplace_back(command);
+            piece.picture = {tile.texture, {part.x - tile.area.x, part.y - tile.area.y, part.width, part.height}};
+            piece.transform = command.transform * Transform::Translation(part.x - rect.x, part.y - rect.y);
+        }
+    }
+    return storage;
+}
+
 // `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for.
 void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming) {
     for (const DrawCommand& command : commands) {
@@ -106,7 +132,9 @@ void PaintQuads(Image& target, const std::vector<Quad>& quads) {
 
 }  // namespace
 
-std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters) {
+std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, RasterCache& rasters) {
+    DrawList storage;
+    const DrawList& commands = Untiled(drawn, storage);
     rasters.BeginFrame(viewport.scale);
     PaintAhead(commands, viewport, rasters, true);
     std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling);
@@ -119,7 +147,31 @@ void PaintFrame(Image& target, const std::vector<Quad>& quads) {
     PaintQuads(target, quads);
 }
 
-Image Flatten(const DrawList& commands, const Rect& area, double scale) {
+void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within) {
+    std::vector<PixelBox> landings;
+    landings.reserve(quads.size());
+    for (const Quad& quad : quads) {
+        const PixelBox& source = quad.placement.source;
+        const Rect box{1.0 * source.left, 1.0 * source.top, 1.0 * source.Width(), 1.0 * source.Height()};
+        landings.push_back(RoundToPixels(quad.placement.transform.Apply(box)).Within(quad.placement.clip));
+    }
+    const Pixel black = Premultiply(kBlack);
+    for (const PixelBox& box : within) {
+        const PixelBox area = box.Within(target.Box());
+        if (area.IsEmpty()) continue;
+        for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), black);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            if (landings[i].Within(area).IsEmpty()) continue;
+            Placement placement = quads[i].placement;
+            placement.clip = placement.clip.Within(area);
+            Blit(target, quads[i].raster ? &quads[i].raster->image : nullptr, placement);
+        }
+    }
+}
+
+Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
+    DrawList storage;
+    const DrawList& commands = Untiled(drawn, storage);
     const Viewport viewport = Viewport::Onto(area, scale);
     Image image(viewport.box.Width(), viewport.box.Height());
     // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
@@ -129,8 +181,9 @@ Image Flatten(const DrawList& commands, const Rect& area, double scale) {
     return image;
 }
 
-void PaintAheadWithin(const DrawList& commands, const Rect& area, double scale) {
-    PaintAhead(commands, Viewport::Onto(area, scale), Engine::Current().Rasters(), false);
+void PaintAheadWithin(const DrawList& drawn, const Rect& area, double scale) {
+    DrawList storage;
+    PaintAhead(Untiled(drawn, storage), Viewport::Onto(area, scale), Engine::Current().Rasters(), false);
 }
 
 Rect Extent(const DrawList& commands) {

@@ -19,6 +19,8 @@ struct Quad {
 std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters);
 // Paints the frame on black.
 void PaintFrame(Image& target, const std::vector<Quad>& quads);
+// The same within the boxes alone, leaving the rest of the target as it is.
+void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within);
 
 // What the commands draw within `area`, on a clear ground.
 Image Flatten(const DrawList& commands, const Rect& area, double scale);

@@ -22,6 +22,7 @@ struct PixelBox {
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     PixelBox Within(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
 };
 
 class Image {

@@ -3,12 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "base/file.h"
 #include "base/script_error.h"
+#include "platform/graphics/blit.h"
 #include "platform/graphics/svg_bands.h"
 
 namespace platform {
@@ -84,21 +88,20 @@ Image RasteriseText(const std::string& text, const fs::path& file, int width, in
 
 // A large picture takes a quarter of a second in one piece: its bands are painted side by side and joined. Each band
 // begins on a whole row of pixels, so the joins do not show.
-Image RasteriseSvg(const fs::path& file, Size size, double scale) {
-    constexpr int kBandRows = 128;
-    constexpr int kMostBands = 4;
-    constexpr double kSlackRows = 2;
-    std::string text = base::ReadFile(file).value_or("");
-    // The reader takes one side and keeps the proportions; the longer side gives it the more exact scale.
-    const bool wide = size.width >= size.height;
-    const int width = PixelsFor(size.width, scale);
-    const int height = PixelsFor(size.height, scale);
-    const int bands = std::min(kMostBands, height / kBandRows);
-    if (!wide || bands < 2) return RasteriseText(text, file, wide ? width : 0, wide ? 0 : height);
-    const SvgBands cut(std::move(text), size);
-    if (!cut.IsReadable()) return RasteriseText(cut.Text(), file, width, 0);
+constexpr int kBandRows = 128;
+constexpr int kMostBands = 4;
+constexpr double kSlackRows = 2;
 
-    const double unitsPerPixel = size.width / width;
+// Paints `area` of the picture, in units, in bands of rows when it is wide enough to be cut so.
+Image RasteriseArea(const SvgBands& cut, const fs::path& file, const Rect& area, double scale) {
+    // The reader takes one side and keeps the proportions; the longer side gives it the more exact scale.
+    const bool wide = area.width >= area.height;
+    const int width = PixelsFor(area.width, scale);
+    const int height = PixelsFor(area.height, scale);
+    const int bands = wide ? std::min(kMostBands, height / kBandRows) : 1;
+    if (bands < 2) return RasteriseText(cut.Piece(area, 0), file, wide ? width : 0, wide ? 0 : height);
+
+    const double unitsPerPixel = area.width / width;
     std::vector<std::future<Image>> parts;
     for (int band = 0; band < bands; ++band) {
         const int top = height * band / bands;
@@ -107,9 +110,8 @@ Image RasteriseSvg(const fs::path& file, Size size, double scale) {
             // SDL frees the error text that it keeps for each thread only for threads that it started.
             const std::unique_ptr<void, void (*)(void*)> cleanUp(&parts, [](void*) { SDL_TLSCleanup(); });
             // Two rows of slack keep the edges that smoothing blurs across a join.
-            const std::string band =
-                cut.Band(top * unitsPerPixel, (top + rows) * unitsPerPixel, kSlackRows * unitsPerPixel);
-            return RasteriseText(band, file, width, rows);
+            const Rect rect{area.x, area.y + top * unitsPerPixel, area.width, rows * unitsPerPixel};
+            return RasteriseText(cut.Piece(rect, kSlackRows * unitsPerPixel), file, width, rows);
         }));
     }
     Image joined(width, height);
@@ -122,13 +124,73 @@ Image RasteriseSvg(const fs::path& file, Size size, double scale) {
     return joined;
 }
 
+Image RasteriseSvg(const fs::path& file, Size size, double scale) {
+    std::string text = base::ReadFile(file).value_or("");
+    const bool wide = size.width >= size.height;
+    if (!wide || PixelsFor(size.height, scale) < 2 * kBandRows)
+        return RasteriseText(text, file, wide ? PixelsFor(size.width, scale) : 0,
+                             wide ? 0 : PixelsFor(size.height, scale));
+    const SvgBands cut(std::move(text), size);
+    if (!cut.IsReadable()) return RasteriseText(cut.Text(), file, PixelsFor(size.width, scale), 0);
+    return RasteriseArea(cut, file, {0, 0, size.width, size.height}, scale);
+}
+
+// The picture read and cut once, by the first of its tiles that is painted, on whichever thread that is.
+class SharedCut {
+public:
+    SharedCut(fs::path file, Size size) : m_file(std::move(file)), m_size(size) {}
+
+    const SvgBands& Get() {
+        std::call_once(m_once, [this] { m_cut.emplace(base::ReadFile(m_file).value_or(""), m_size); });
+        return *m_cut;
+    }
+
+private:
+    fs::path m_file;
+    Size m_size;
+    std::once_flag m_once;
+    std::optional<SvgBands> m_cut;
+};
+
+Image RasteriseTile(SharedCut& shared, const fs::path& file, Size size, const Rect& area, double scale) {
+    const SvgBands& cut = shared.Get();
+    if (cut.IsReadable()) return RasteriseArea(cut, file, area, scale);
+    const Image whole = RasteriseText(cut.Text(), file, PixelsFor(size.width, scale), 0);
+    const PixelBox box = RoundToPixels({area.x * scale, area.y * scale, area.width * scale, area.height * scale});
+    return whole.Cropped(box.Within(whole.Box()));
+}
+
+// Tiles at least as wide as they are high, so that each is painted in bands; none for a picture that fits on the
+// screen or is too narrow for two.
+std::vector<Texture::Tile> TilesOf(const fs::path& file, Size size) {
+    const int count = static_cast<int>(size.width / size.height);
+    std::vector<Texture::Tile> tiles;
+    if (size.width <= kDesignSize.width || count < 2) return tiles;
+    const auto shared = std::make_shared<SharedCut>(file, size);
+    for (int i = 0; i < count; ++i) {
+        const double left = std::round(size.width * i / count);
+        const double right = i + 1 < count ? std::round(size.width * (i + 1) / count) : size.width;
+        const Rect area{left, 0, right - left, size.height};
+        tiles.push_back(
+            {.area = area,
+             .texture = Texture::Make(
+                 {area.width, area.height},
+                 [shared, file, size, area](double scale) { return RasteriseTile(*shared, file, size, area, scale); },
+                 Texture::Thread::Any)});
+    }
+    return tiles;
+}
+
 }  // namespace
 
 TexturePtr ReadTexture(const fs::path& file) {
     if (file.extension() == ".svg") {
         const Size size = SvgSize(file);
-        return Texture::Make(
-            size, [file, size](double scale) { return RasteriseSvg(file, size, scale); }, Texture::Thread::Any);
+        Texture::Painter painter = [file, size](double scale) { return RasteriseSvg(file, size, scale); };
+        // Of a picture wider than the screen, only what is in view is painted.
+        std::vector<Texture::Tile> tiles = TilesOf(file, size);
+        if (!tiles.empty()) return Texture::Make(size, std::move(painter), std::move(tiles));
+        return Texture::Make(size, std::move(painter), Texture::Thread::Any);
     }
     Image image = ToImage(IMG_Load(file.c_str()), file);
     const Size size{1.0 * image.Width(), 1.0 * image.Height()};

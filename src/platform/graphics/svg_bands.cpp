@@ -61,6 +61,12 @@ public:
         m_at = stop;
         return number;
     }
+    // An arc's flag, which may stand right against what follows it: "01" is two flags.
+    std::optional<bool> Flag() {
+        SkipSeparators();
+        if (m_at == m_end || (*m_at != '0' && *m_at != '1')) return std::nullopt;
+        return *m_at++ == '1';
+    }
     // A letter that stands next, or 0.
     char Letter() {
         SkipSeparators();
@@ -80,6 +86,26 @@ private:
     const char* m_end;
 };
 
+// Adds an arc from (x, y), and moves there to its end. Every point of it lies on an ellipse through (x, y), so within
+// the ellipse's width of it; radii too small to reach the end grow until the arc is half an ellipse across the two.
+bool AddArc(Numbers& numbers, bool relative, double& x, double& y, Box& box) {
+    const auto rx = numbers.Next();
+    const auto ry = numbers.Next();
+    const auto turn = numbers.Next();
+    const auto large = rx && ry && turn ? numbers.Flag() : std::nullopt;
+    const auto sweep = large ? numbers.Flag() : std::nullopt;
+    const auto endX = sweep ? numbers.Next() : std::nullopt;
+    const auto endY = endX ? numbers.Next() : std::nullopt;
+    if (!endY) return false;
+    const double toX = relative ? x + *endX : *endX;
+    const double toY = relative ? y + *endY : *endY;
+    const double reach = std::max(2 * std::max(std::abs(*rx), std::abs(*ry)), std::hypot(toX - x, toY - y));
+    box.Add(x - reach, y - reach);
+    box.Add(x + reach, y + reach);
+    x = toX, y = toY;
+    return true;
+}
+
 // The box of an outline, through its control points, which hold the curves. Absent for what is not read here.
 std::optional<Box> OutlineBox(std::string_view outline) {
     Numbers numbers(outline);
@@ -95,13 +121,17 @@ std::optional<Box> OutlineBox(std::string_view outline) {
             x = startX, y = startY;
             continue;
         }
+        const bool relative = command != upper;
+        if (upper == 'A') {
+            if (!AddArc(numbers, relative, x, y, box)) return std::nullopt;
+            continue;
+        }
         const int count = upper == 'H' || upper == 'V'                   ? 1
                           : upper == 'M' || upper == 'L' || upper == 'T' ? 2
                           : upper == 'S' || upper == 'Q'                 ? 4
                           : upper == 'C'                                 ? 6
                                                                          : 0;
-        if (count == 0) return std::nullopt;  // an arc, or no command at all
-        const bool relative = command != upper;
+        if (count == 0) return std::nullopt;  // no command at all
         double values[6];
         for (int i = 0; i < count; ++i) {
             const auto value = numbers.Next();
@@ -284,7 +314,7 @@ bool AddParts(const std::string& text, const pugi::xml_node& parent, size_t end,
         }
         const auto cover = CoverOf(elements[i], pen);
         const Box box = cover ? cover->Through(transform) : Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
-        parts.push_back({begin, stop, box.top, box.bottom});
+        parts.push_back({begin, stop, box.left, box.top, box.right, box.bottom});
     }
     return true;
 }
@@ -315,23 +345,31 @@ SvgBands::SvgBands(std::string text, Size size)
 }
 
 std::string SvgBands::Band(double top, double bottom, double slack) const {
+    return Piece({0, top, m_size.width, bottom - top}, slack);
+}
+
+std::string SvgBands::Piece(const Rect& area, double slack) const {
+    const double unitsPerColumn = m_box.width / m_size.width;
     const double unitsPerRow = m_box.height / m_size.height;
-    std::string band = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">)", m_size.width,
-        bottom - top, m_box.x, m_box.y + top * unitsPerRow, m_box.width, (bottom - top) * unitsPerRow);
-    if (m_closedRoot) return band + "</svg>";
-    band.reserve(m_text.size());
+    std::string piece =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">)",
+                    area.width, area.height, m_box.x + area.x * unitsPerColumn, m_box.y + area.y * unitsPerRow,
+                    area.width * unitsPerColumn, area.height * unitsPerRow);
+    if (m_closedRoot) return piece + "</svg>";
+    piece.reserve(m_text.size());
     size_t copied = m_bodyBegin;
-    const double from = m_box.y + (top - slack) * unitsPerRow;
-    const double to = m_box.y + (bottom + slack) * unitsPerRow;
+    const double left = m_box.x + (area.x - slack) * unitsPerColumn;
+    const double right = m_box.x + (area.Right() + slack) * unitsPerColumn;
+    const double top = m_box.y + (area.y - slack) * unitsPerRow;
+    const double bottom = m_box.y + (area.Top() + slack) * unitsPerRow;
     // The text between the parts that are left out is copied as it stands.
     for (const Part& part : m_parts) {
-        if (part.bottom >= from && part.top <= to) continue;
-        band.append(m_text, copied, part.begin - copied);
+        if (part.bottom >= top && part.top <= bottom && part.right >= left && part.left <= right) continue;
+        piece.append(m_text, copied, part.begin - copied);
         copied = part.end;
     }
-    band.append(m_text, copied, std::string::npos);
-    return band;
+    piece.append(m_text, copied, std::string::npos);
+    return piece;
 }
 
 }  // namespace platform

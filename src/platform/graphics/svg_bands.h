@@ -1,5 +1,5 @@
-// Cuts an SVG picture into bands of rows, each holding only the shapes that can reach it, so that a band does not read
-// and flatten the whole picture again.
+// Cuts an SVG picture into bands of rows, or any rectangles, each holding only the shapes that can reach it, so that a
+// piece does not read and flatten the whole picture again.
 #pragma once
 
 #include <string>
@@ -17,15 +17,20 @@ public:
     // The picture with a root that shows only the rows from `top` to `bottom`, in units, and only the shapes that
     // come within `slack` units of them.
     std::string Band(double top, double bottom, double slack) const;
+    // The picture with a root that shows only `area`, in units, and only the shapes that come within `slack` units of
+    // it.
+    std::string Piece(const Rect& area, double slack) const;
     // False when the root cannot be found, and the text is best read whole.
     bool IsReadable() const { return m_readable; }
     const std::string& Text() const { return m_text; }
 
-    // An element that a band may leave out: its text, and the rows that it covers in the root's units.
+    // An element that a piece may leave out: its text, and the box that it covers in the root's units.
     struct Part {
         size_t begin;
         size_t end;
+        double left;
         double top;
+        double right;
         double bottom;
     };
 

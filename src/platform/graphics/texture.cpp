@@ -21,8 +21,16 @@ TexturePtr Texture::Make(Size size, Painter painter, Preparer preparer) {
     return std::make_shared<Texture>(size, std::move(painter), Thread::Game, std::move(preparer));
 }
 
-Texture::Texture(Size size, Painter painter, Thread thread, Preparer preparer)
-    : m_size(size), m_painter(std::move(painter)), m_thread(thread), m_preparer(std::move(preparer)) {
+TexturePtr Texture::Make(Size size, Painter painter, std::vector<Tile> tiles) {
+    return std::make_shared<Texture>(size, std::move(painter), Thread::Any, Preparer{}, std::move(tiles));
+}
+
+Texture::Texture(Size size, Painter painter, Thread thread, Preparer preparer, std::vector<Tile> tiles)
+    : m_size(size),
+      m_painter(std::move(painter)),
+      m_thread(thread),
+      m_preparer(std::move(preparer)),
+      m_tiles(std::move(tiles)) {
     ++s_liveCount;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/graphics/image.h"
@@ -26,12 +27,21 @@ public:
     // while the painter waits for its turn.
     using Preparer = std::function<void(double scale)>;
 
+    // A part of a texture that is painted on its own, so that of a wide picture only what is in view is painted.
+    struct Tile {
+        // The part of the whole that the tile shows, in units.
+        Rect area;
+        TexturePtr texture;
+    };
+
     static TexturePtr Make(Size size, Painter painter, Thread thread = Thread::Game);
+    // One that is drawn as its tiles, which cover it; `painter` paints the whole, for what needs all of it at once.
+    static TexturePtr Make(Size size, Painter painter, std::vector<Tile> tiles);
     // One that is painted on the game thread from other pictures.
     static TexturePtr Make(Size size, Painter painter, Preparer preparer);
     static int LiveCount();
 
-    Texture(Size size, Painter painter, Thread thread, Preparer preparer = {});
+    Texture(Size size, Painter painter, Thread thread, Preparer preparer = {}, std::vector<Tile> tiles = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -42,12 +52,15 @@ public:
     bool PaintsOnAnyThread() const { return m_thread == Thread::Any; }
     bool IsPaintedFromOthers() const { return m_preparer != nullptr; }
     void Prepare(double scale) const { m_preparer(scale); }
+    // Empty for a texture that is painted whole.
+    const std::vector<Tile>& Tiles() const { return m_tiles; }
 
 private:
     Size m_size;
     Painter m_painter;
     Thread m_thread;
     Preparer m_preparer;
+    std::vector<Tile> m_tiles;
 };
 
 // How many pixels `units` take at `scale`; at least one.

@@ -26,7 +26,8 @@ public:
         return Viewport::Fit(width, height);
     }
 
-    void Present(const std::vector<Quad>& quads) override {
+    // The card paints the whole frame again in less time than it takes to tell what changed.
+    void Present(const std::vector<Quad>& quads, const std::vector<PixelBox>* /*changed*/) override {
         SDL_RenderSetClipRect(m_renderer.get(), nullptr);
         SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(m_renderer.get());

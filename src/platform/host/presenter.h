@@ -14,7 +14,8 @@ public:
     virtual ~Presenter() = default;
     // The design area within the window's pixels, which on a dense display outnumber its points.
     virtual Viewport GetViewport() = 0;
-    virtual void Present(const std::vector<Quad>& quads) = 0;
+    // `changed`, when given, holds the boxes outside which the frame is the one presented last.
+    virtual void Present(const std::vector<Quad>& quads, const std::vector<PixelBox>* changed) = 0;
 };
 
 // Null when the window cannot be drawn in that way.

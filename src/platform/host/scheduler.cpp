@@ -1,5 +1,7 @@
 #include "platform/host/scheduler.h"
 
+#include <algorithm>
+
 #include "base/script_error.h"
 #include "platform/scene/node.h"
 
@@ -23,6 +25,10 @@ TimerId Scheduler::Every(const base::Owner& owner, double seconds, std::function
 
 TimerId Scheduler::NextFrame(const base::Owner& owner, std::function<void()> callback) {
     return After(owner, 0, std::move(callback));
+}
+
+size_t Scheduler::LiveCount() const {
+    return std::ranges::count_if(m_timers, [](const auto& entry) { return entry.second->owner.Alive(); });
 }
 
 TimerId Scheduler::Add(const base::Owner& owner, double seconds, bool repeats, std::function<void()> callback) {

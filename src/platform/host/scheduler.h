@@ -24,6 +24,8 @@ public:
     TimerId NextFrame(const base::Owner& owner, std::function<void()> callback);
     // Does nothing for a timer that has ended.
     void Cancel(TimerId id) { m_timers.erase(id); }
+    // The timers whose owner is still there, for the tests that look for leaks.
+    size_t LiveCount() const;
 
     // Timers made from here on wait for the next frame.
     void BeginFrame() { m_lastDue = m_lastId; }

@@ -6,6 +6,7 @@
 
 #include "base/script_error.h"
 #include "platform/engine.h"
+#include "platform/graphics/damage.h"
 
 namespace platform {
 namespace {
@@ -144,8 +145,13 @@ Point Window::ToDesign(int x, int y) const {
 
 void Window::Show(DrawList commands, RasterCache& rasters) {
     if (!m_stale && commands == m_shown) return;
+    const Viewport viewport = m_presenter->GetViewport();
+    std::optional<std::vector<PixelBox>> changed;
+    if (!m_stale && viewport.box == m_viewport.box && viewport.transform == m_viewport.transform)
+        changed = Damage(m_shown, commands, viewport);
     m_shown = std::move(commands);
-    m_presenter->Present(ArrangeFrame(m_shown, m_presenter->GetViewport(), rasters));
+    m_viewport = viewport;
+    m_presenter->Present(ArrangeFrame(m_shown, viewport, rasters), changed ? &*changed : nullptr);
     m_stale = !rasters.IsSettled();
 }
 

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<Presenter> m_presenter;
     DrawList m_shown;
+    Viewport m_viewport;
     std::optional<Rect> m_caret;
     bool m_stale = true;
     bool m_composing = false;

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 int s_liveCount = 0;
+int s_updateCount = 0;
 
 }  // namespace
 
@@ -21,11 +22,16 @@ Node::Node() {
 
 Node::~Node() {
     for (const NodePtr& child : m_children) child->m_parent = nullptr;
+    ClearUpdate();
     --s_liveCount;
 }
 
 int Node::LiveCount() {
     return s_liveCount;
+}
+
+int Node::UpdateCount() {
+    return s_updateCount;
 }
 
 void Node::SetZ(int z) {
@@ -152,7 +158,15 @@ void Node::Every(double seconds, std::function<void()> callback, int tag) {
 }
 
 void Node::SetUpdate(std::function<void(double)> update) {
-    m_update = update ? std::make_shared<std::function<void(double)>>(std::move(update)) : nullptr;
+    ClearUpdate();
+    if (!update) return;
+    m_update = std::make_shared<std::function<void(double)>>(std::move(update));
+    ++s_updateCount;
+}
+
+void Node::ClearUpdate() {
+    if (m_update) --s_updateCount;
+    m_update.reset();
 }
 
 }  // namespace platform

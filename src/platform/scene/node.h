@@ -29,6 +29,8 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     static int LiveCount();
+    // The update functions of every node, such as the countdowns of labels.
+    static int UpdateCount();
 
     Point Position() const { return m_position; }
     void SetPosition(Point position) { m_position = position; }
@@ -142,7 +144,7 @@ public:
     void Every(double seconds, std::function<void()> callback, int tag = kNoTag);
     // The one function called each frame while on the scene; it may replace or clear itself.
     void SetUpdate(std::function<void(double seconds)> update);
-    void ClearUpdate() { m_update.reset(); }
+    void ClearUpdate();
 
     // Draws the subtree in the parent's space, or in the node's own.
     void Render(Canvas& canvas) const;

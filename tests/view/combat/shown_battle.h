@@ -20,9 +20,10 @@ class ShownBattle : public test::Game {
 public:
     using Game::Game;
 
-    static rules::CombatStart Between(const Side& attackers, const Side& defenders, double defenceMight = 1) {
-        server::CombatBuilder battle(FindModel<RangerManager>(), FindModel<KungfuManager>(),
-                                     rules::COMBAT_SOURCE::CHAPTER, rules::TERRAIN_TYPE::GRASS, 1000);
+    static rules::CombatStart Between(const Side& attackers, const Side& defenders, double defenceMight = 1,
+                                      rules::COMBAT_SOURCE source = rules::COMBAT_SOURCE::CHAPTER) {
+        server::CombatBuilder battle(FindModel<RangerManager>(), FindModel<KungfuManager>(), source,
+                                     rules::TERRAIN_TYPE::GRASS, 1000);
         for (const auto& [slot, id] : attackers) battle.AddTemplate(ATTACK, slot, id, 10);
         for (const auto& [slot, id] : defenders) battle.AddTemplate(DEFENCE, slot, id, 10, defenceMight);
         return battle.m_start;
