@@ -46,7 +46,12 @@ void Game::Run() {
 
 void Game::Step() {
     m_application->GetEngine().Step();
-    if (m_isSelfContained) return m_application->GetNetwork().Settle([this] { return m_standIn->Pump(); });
+    if (m_isSelfContained) {
+        const auto begin = std::chrono::steady_clock::now();
+        m_application->GetNetwork().Settle([this] { return m_standIn->Pump(); });
+        m_secondsServing += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        return;
+    }
 
     // A server elsewhere answers in its own time.
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

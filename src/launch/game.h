@@ -32,12 +32,15 @@ public:
     void Run();
     // One headless frame, which ends when all that was sent either way has been read.
     void Step();
+    // The wall time that headless frames have spent on the stand-in's work, which in a window goes on beside the game.
+    double SecondsServing() const { return m_secondsServing; }
 
     // Raises a script error when another web centre is used.
     server::StandIn& GetStandIn() const;
 
 private:
     bool m_isSelfContained;
+    double m_secondsServing = 0;
     std::unique_ptr<server::StandIn> m_standIn;
     std::unique_ptr<app::Application> m_application;
 };

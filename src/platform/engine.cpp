@@ -155,6 +155,7 @@ void Engine::FreeRemoved() {
 const Image& Engine::Render() {
     if (!m_output) m_output = std::make_unique<Image>(m_outputWidth, m_outputHeight);
     PaintFrame(*m_output, ArrangeFrame(Record(*m_scene), Viewport::Fit(m_outputWidth, m_outputHeight), *m_rasters));
+    m_drawnFrame = m_frame + 1;
     return *m_output;
 }
 

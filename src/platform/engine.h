@@ -90,6 +90,8 @@ public:
 
     // Draws the scene at the output size as the window would, and returns the pixels.
     const Image& Render();
+    // True while frames are being drawn: in a window, or when the last frame was rendered.
+    bool IsDrawing() const { return m_window ? !m_inBackground : m_drawnFrame != 0 && m_drawnFrame >= m_frame; }
     // Throws when the file cannot be written.
     void SaveScreenshot(const std::filesystem::path& pngFile);
 
@@ -116,6 +118,8 @@ private:
     std::vector<std::function<void()>> m_answers;
     std::vector<std::shared_ptr<void>> m_removed;
     uint64_t m_frame = 0;
+    // The last frame that was rendered, plus one; 0 for none.
+    uint64_t m_drawnFrame = 0;
     bool m_inBackground = false;
     bool m_purge = false;
     bool m_quit = false;

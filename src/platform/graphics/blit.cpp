@@ -56,6 +56,20 @@ void Sample(const Image& image, const PixelBox& box, Point start, Point step, Pi
     }
 }
 
+bool IsPixelForPixel(const Transform& t);
+
+// What blending an opaque source would come to, without reading what lies below.
+void CopyRow(const Image& source, const PixelBox& box, Point start, const Transform& back, bool pixelForPixel,
+             Pixel* out, int count) {
+    if (!pixelForPixel) return Sample(source, box, start, {back.a, back.b}, out, count);
+    const Pixel* first = source.Row(static_cast<int>(start.y)) + static_cast<int>(start.x);
+    if (back.a > 0) {
+        std::copy_n(first, count, out);
+    } else {
+        std::reverse_copy(first + 1 - count, first + 1, out);
+    }
+}
+
 bool IsPixelForPixel(const Transform& t) {
     return std::abs(t.a) == 1 && std::abs(t.d) == 1 && t.b == 0 && t.c == 0 && t.tx == std::floor(t.tx) &&
            t.ty == std::floor(t.ty);
@@ -82,6 +96,7 @@ void Blit(Image& target, const Image* source, const Placement& placement) {
 
     const bool pixelForPixel = IsPixelForPixel(placement.transform);
     const bool upright = placement.transform.b == 0 && placement.transform.c == 0;
+    const bool copies = source && placement.opaque && placement.blend == Blend::Normal && placement.color == kWhite;
     std::vector<Pixel> buffer(area.Width(), Premultiply(placement.color));
     for (int y = area.top; y < area.bottom; ++y) {
         Span span{area.left, area.right};
@@ -95,6 +110,10 @@ void Blit(Image& target, const Image* source, const Placement& placement) {
         const Pixel* row = buffer.data();
         if (source) {
             const Point start = back->Apply(Point{span.begin + 0.5, y + 0.5});
+            if (copies) {
+                CopyRow(*source, box, start, *back, pixelForPixel, target.Row(y) + span.begin, count);
+                continue;
+            }
             if (pixelForPixel) {
                 const Pixel* first = source->Row(static_cast<int>(start.y)) + static_cast<int>(start.x);
                 if (back->a > 0) {

@@ -14,6 +14,8 @@ struct Placement {
     PixelBox clip;
     Color color = kWhite;
     Blend blend = Blend::Normal;
+    // The source has no clear or translucent pixel, so that an untinted one is copied rather than blended.
+    bool opaque = false;
 };
 
 // Without a source image, the box is filled with the colour.

@@ -30,8 +30,8 @@ void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Co
          .use = DrawCommand::Use::Particle});
 }
 
-void Canvas::Foresee(const Picture& picture) {
-    if (picture) Add({.picture = picture, .use = DrawCommand::Use::Upcoming});
+void Canvas::Foresee(const Picture& picture, bool soon) {
+    if (picture) Add({.picture = picture, .use = DrawCommand::Use::Upcoming, .soon = soon});
 }
 
 void Canvas::Add(DrawCommand command) {

@@ -26,6 +26,8 @@ struct DrawCommand {
     Blend blend = Blend::Normal;
     std::optional<Rect> clip;
     Use use = Use::Shown;
+    // Upcoming within a few frames, as the next frames of an animation that is running are.
+    bool soon = false;
 
     bool operator==(const DrawCommand&) const = default;
 };
@@ -46,8 +48,8 @@ public:
     // Stretches the picture over the area; a negative width or height mirrors it.
     void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal);
     void DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend);
-    // Says that the picture will soon be drawn in this node, at its own size.
-    void Foresee(const Picture& picture);
+    // Says that the picture will be drawn in this node, at its own size: within a few frames when `soon`.
+    void Foresee(const Picture& picture, bool soon = false);
 
     const State& GetState() const { return m_state; }
     void SetState(const State& state) { m_state = state; }

@@ -87,7 +87,7 @@ void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache&
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
         rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale),
-                           command.use == Use::Shown);
+                           command.use == Use::Shown, command.soon);
     }
 }
 
@@ -103,10 +103,27 @@ std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, Ra
             raster = rasters.Get(command.picture.texture, RasterScale(placement->transform, viewport.scale),
                                  command.use == Use::Particle ? Sharpness::Loose : sharpness);
             AimAtRaster(*placement, command, *raster);
+            placement->opaque = raster->opaque;
         }
         if (!placement->source.IsEmpty()) quads.push_back({std::move(raster), *placement});
     }
     return quads;
+}
+
+// True when the quad alone decides every pixel of the target, as a backdrop does.
+bool HidesAll(const Quad& quad, const Image& target) {
+    const Placement& placement = quad.placement;
+    const Transform& t = placement.transform;
+    if (!quad.raster || !placement.opaque || placement.blend != Blend::Normal || placement.color != kWhite ||
+        t.b != 0 || t.c != 0) {
+        return false;
+    }
+    const PixelBox& box = placement.source;
+    const Rect landing = t.Apply(Rect{1.0 * box.left, 1.0 * box.top, 1.0 * box.Width(), 1.0 * box.Height()});
+    const PixelBox covered = RoundToPixels(landing).Within(placement.clip);
+    const PixelBox all = target.Box();
+    return covered.left <= all.left && covered.top <= all.top && covered.right >= all.right &&
+           covered.bottom >= all.bottom;
 }
 
 void PaintQuads(Image& target, const std::vector<Quad>& quads) {
@@ -126,7 +143,7 @@ std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, 
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads) {
-    target.Fill(kBlack);
+    if (quads.empty() || !HidesAll(quads.front(), target)) target.Fill(kBlack);
     PaintQuads(target, quads);
 }
 

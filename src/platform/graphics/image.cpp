@@ -75,6 +75,10 @@ PixelBox Image::InkBox() const {
     return ink.IsEmpty() ? PixelBox{} : ink;
 }
 
+bool Image::IsOpaque() const {
+    return !m_pixels.empty() && std::ranges::all_of(m_pixels, [](Pixel pixel) { return pixel >> 24 == 0xFF; });
+}
+
 Image Image::Cropped(const PixelBox& box) const {
     Image part(box.Width(), box.Height());
     part.Draw(*this, -box.left, -box.top);

@@ -47,6 +47,8 @@ public:
     void Draw(const Image& source, int x, int y, Color tint = kWhite);
     // The smallest box that holds everything that is not clear.
     PixelBox InkBox() const;
+    // True when no pixel is clear or translucent; false for an empty image.
+    bool IsOpaque() const;
     Image Cropped(const PixelBox& box) const;
     Image Resized(int width, int height) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -52,8 +53,23 @@ std::string RootTag(const std::string& text) {
     return tag;
 }
 
+// The file up to the end of its root tag: a sheet names dozens of pictures, and reading each whole to learn its size
+// would hold up the frame that loads it.
+std::string SvgHead(const fs::path& file) {
+    constexpr std::streamsize kChunk = 1024;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head;
+    for (std::string chunk(kChunk, '\0'); stream;) {
+        stream.read(chunk.data(), kChunk);
+        head.append(chunk.data(), static_cast<size_t>(stream.gcount()));
+        const size_t root = head.find("<svg");
+        if (root != std::string::npos && head.find('>', root) != std::string::npos) break;
+    }
+    return head;
+}
+
 Size SvgSize(const fs::path& file) {
-    const std::string tag = RootTag(base::ReadFile(file).value_or(""));
+    const std::string tag = RootTag(SvgHead(file));
 
     Size size;
     if (const auto box = NumbersOf(tag, "viewBox"); box.size() == 4) size = {box[2], box[3]};

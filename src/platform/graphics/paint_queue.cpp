@@ -16,13 +16,15 @@ Raster Trimmed(Image image) {
     const PixelBox ink = image.InkBox();
     const PixelBox kept = PixelBox{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1}.Within(image.Box());
     if (kept.Width() < image.Width() || kept.Height() < image.Height()) image = image.Cropped(kept);
-    return {.image = std::move(image), .left = kept.left, .top = kept.top};
+    const bool opaque = image.IsOpaque();
+    return {.image = std::move(image), .left = kept.left, .top = kept.top, .opaque = opaque};
 }
 
 }  // namespace
 
 void PaintJob::Finish() {
     std::call_once(m_once, [this] {
+        m_started.store(true, std::memory_order_release);
         try {
             m_result = Trimmed(m_painter(m_scale));
             m_painted.store(true, std::memory_order_release);
@@ -38,6 +40,7 @@ void PaintJob::DeliverTo(Raster& raster) {
     raster.image = std::move(m_result.image);
     raster.left = m_result.left;
     raster.top = m_result.top;
+    raster.opaque = m_result.opaque;
 }
 
 PaintQueue::PaintQueue() {
@@ -51,6 +54,10 @@ void PaintQueue::Add(const std::shared_ptr<PaintJob>& job, bool urgent) {
     m_added.notify_one();
 }
 
+void PaintQueue::Hurry(const std::shared_ptr<PaintJob>& job) {
+    if (!job->IsStarted() && job->MarkHurried()) Add(job, true);
+}
+
 void PaintQueue::Work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(m_mutex);
@@ -58,7 +65,7 @@ void PaintQueue::Work(const std::stop_token& stop) {
         const std::shared_ptr<PaintJob> job = m_jobs.front().lock();
         m_jobs.pop_front();
         lock.unlock();
-        if (job) job->Finish();
+        if (job && !job->IsStarted()) job->Finish();
     }
     // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
     SDL_TLSCleanup();

@@ -20,6 +20,10 @@ public:
     void Finish();
     // True once the pixels are ready. A failed painting is reported only when its picture is shown.
     bool IsPainted() const { return m_painted.load(std::memory_order_acquire); }
+    // True the first time only.
+    bool MarkHurried() { return !m_hurried.exchange(true); }
+    // A painting under way is not started again by another painting thread, which would only wait for it.
+    bool IsStarted() const { return m_started.load(std::memory_order_acquire); }
     // Finishes and hands the pixels over. A failure is reported as a script error, and gives none.
     void DeliverTo(Raster& raster);
 
@@ -28,6 +32,8 @@ private:
     double m_scale;
     std::once_flag m_once;
     std::atomic<bool> m_painted = false;
+    std::atomic<bool> m_hurried = false;
+    std::atomic<bool> m_started = false;
     Raster m_result;
     std::exception_ptr m_failure;
 };
@@ -38,6 +44,8 @@ public:
 
     // A job that nobody holds any more is skipped.
     void Add(const std::shared_ptr<PaintJob>& job, bool urgent);
+    // Puts a job that is waiting its turn before all others, once; it is skipped where it stood.
+    void Hurry(const std::shared_ptr<PaintJob>& job);
 
 private:
     void Work(const std::stop_token& stop);

@@ -59,7 +59,7 @@ RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sh
     return raster;
 }
 
-void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent) {
+void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon) {
     if (!texture->PaintsOnAnyThread()) {
         // Its own painting waits for the game thread, but what it is painted from need not.
         const double affordable = Affordable(*texture, scale);
@@ -72,12 +72,20 @@ void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgen
     const RasterPtr ready = urgent && !entry.rasters.empty()
                                 ? entry.rasters.back()
                                 : SmallestUsable(entry.rasters, Affordable(*texture, scale));
+    if (!m_queue) m_queue = std::make_unique<PaintQueue>();
     if (ready) {
         ready->lastUse = m_frame;
+        if (soon && ready->job) m_queue->Hurry(ready->job);
         return;
     }
-    if (!m_queue) m_queue = std::make_unique<PaintQueue>();
-    m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent);
+    m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent || soon);
+}
+
+bool RasterCache::IsPainted(const TexturePtr& texture) const {
+    const auto entry = m_entries.find(texture.get());
+    return entry != m_entries.end() && !entry->second.texture.expired() &&
+           std::ranges::any_of(entry->second.rasters,
+                               [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); });
 }
 
 RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {

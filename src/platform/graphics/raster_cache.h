@@ -20,6 +20,8 @@ struct Raster {
     int left = 0;
     int top = 0;
     double scale = 1;
+    // No pixel is clear or translucent.
+    bool opaque = false;
     uint64_t lastUse = 0;
     // Stands in for the pixels while they are being painted ahead.
     std::shared_ptr<PaintJob> job;
@@ -44,8 +46,11 @@ public:
     ~RasterCache();
 
     RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
-    // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`.
-    void PaintAhead(const TexturePtr& texture, double scale, bool urgent);
+    // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`, within a few
+    // frames when `soon`, which puts it before what is asked for later, even when it was asked for long ago.
+    void PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon = false);
+    // True when the texture has pixels at some scale, so that showing it need not wait for a painting.
+    bool IsPainted(const TexturePtr& texture) const;
 
     // Brackets the drawing of one frame at `outputScale` pixels a unit.
     void BeginFrame(double outputScale);

@@ -50,7 +50,7 @@ private:
     }
 
     void Draw(const Quad& quad) {
-        const auto& [source, transform, clip, color, blend] = quad.placement;
+        const auto& [source, transform, clip, color, blend, opaque] = quad.placement;
         SDL_Texture* texture = quad.raster ? Upload(*quad.raster) : nullptr;
         if (quad.raster && !texture) return;
         if (texture) SDL_SetTextureBlendMode(texture, BlendMode(blend));

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// True when showing the picture now would not have to wait for its painting: it is painted, or frames are not drawn.
+bool IsPaintedAhead(const Picture& picture);
+
 // It works while it is shown on the scene.
 class Foresight : public Node {
 public:

@@ -78,8 +78,10 @@ void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
 void Sprite::Draw(Canvas& canvas) const {
     DrawPart(canvas, {0, 0, 1, 1});
     if (!m_animation) return;
+    // The nearest last, since each is put before those that are painted later.
     const size_t end = std::min(m_frameIndex + 1 + kFramesForeseen, m_animation->frames.size());
-    for (size_t next = m_frameIndex + 1; next < end; ++next) canvas.Foresee(m_animation->frames[next].picture);
+    for (size_t next = end; next > m_frameIndex + 1; --next)
+        canvas.Foresee(m_animation->frames[next - 1].picture, true);
 }
 
 void Sprite::DrawPart(Canvas& canvas, const Rect& share) const {

@@ -9,6 +9,8 @@ namespace view::combat {
 namespace {
 
 constexpr double LOOP_EFFECT_SCALE = 1.6;
+// How long a figure waits for the painting of its first stand picture: a second, should it never be drawn.
+constexpr int MOST_FRAMES_WAITED = 60;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
 
 // In the order of ANIMA_TYPE.
@@ -72,7 +74,8 @@ void VCombatUnit::PaintAhead() {
     const auto ready = Add<Foresight>(UNIT_SCALE);
     const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
     const size_t standFrames = stand ? stand->frames.size() : 0;
-    for (size_t frame = 0; frame < standFrames; ++frame)
+    if (standFrames > 0) ready->Expect(stand->frames[0].picture);
+    for (size_t frame = 1; frame < standFrames; ++frame)
         After(frame * TICK, [ready, picture = stand->frames[frame].picture] { ready->Expect(picture); });
     After(standFrames * TICK, [this, ready] {
         if (const Picture move = MoveFrame()) ready->Expect(move);
@@ -80,8 +83,13 @@ void VCombatUnit::PaintAhead() {
     });
 }
 
+// The painting of the stand loop's first picture counts as part of the loading, so that the frame in which the loop
+// starts does not paint it, for every figure at once. Where nothing is drawn, nothing is waited for.
 void VCombatUnit::CheckLoaded() {
-    if (m_nPendingSheets > 0) return;
+    if (m_nPendingSheets > 0 || m_bLoadComp) return;
+    const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
+    const Picture first = stand && !stand->frames.empty() ? stand->frames.front().picture : Picture();
+    if (!IsPaintedAhead(first) && m_nFramesWaited++ < MOST_FRAMES_WAITED) return After(0, [this] { CheckLoaded(); });
     m_bLoadComp = true;
     PlayRepeatAnimation();
 }

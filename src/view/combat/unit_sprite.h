@@ -62,6 +62,7 @@ private:
     int32_t EffectId(EFFECT_TYPE type) const;
 
     int m_nPendingSheets = 0;
+    int m_nFramesWaited = 0;
 };
 
 }  // namespace view::combat

@@ -4,6 +4,7 @@
 #include "message/chapter.h"
 #include "model/chapter/chapter_manager.h"
 #include "model/combat/pregen_combat.h"
+#include "platform/graphics/raster_cache.h"
 #include "shown_battle.h"
 #include "support/temp_pack.h"
 
@@ -75,6 +76,30 @@ TEST(CombatScreen, AFigureStandsFromTheFrameItsLastSheetLoads) {
                 }
                 if (figure->m_bLoadComp) loaded.insert(id);
             }
+            return game.Field().m_nRound > 0;
+        },
+        "the first round");
+    EXPECT_EQ(loaded.size(), game.View().m_tUnitMap.size());
+}
+
+// Where frames are drawn, the painting of a figure's first stand picture is part of its loading: the frame in which
+// twelve loops start at once would otherwise paint twelve pictures.
+TEST(CombatScreen, WhileFramesAreDrawnAFigureStandsOnceItsFirstPictureIsPainted) {
+    ShownBattle game;
+    game.HoldRequests();
+    game.Push(Skirmish());
+    game.WaitFor("VCombat");
+    auto& engine = platform::Engine::Current();
+    engine.Render();
+    std::set<int64_t> loaded;
+    game.WaitUntil(
+        [&] {
+            for (const auto& [id, figure] : game.View().m_tUnitMap) {
+                if (!figure->m_bLoadComp || !loaded.insert(id).second) continue;
+                const auto stand = figure->GetAnimationFromeCache(VCombatUnit::ANIMA_TYPE::STAND);
+                EXPECT_TRUE(engine.Rasters().IsPainted(stand->frames.front().picture.texture)) << "unit " << id;
+            }
+            engine.Render();
             return game.Field().m_nRound > 0;
         },
         "the first round");

@@ -32,6 +32,7 @@ public:
 
     std::string Screen() const;
     server::StandIn& GetStandIn() const { return m_game->GetStandIn(); }
+    double SecondsServing() const { return m_game->SecondsServing(); }
 
     // A frame in which a script error happens is a Failure, unless errors are kept for the caller to look at.
     void KeepScriptErrors() { m_keepsErrors = true; }

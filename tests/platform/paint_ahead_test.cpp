@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/graphics/raster_cache.h"
+
+namespace platform {
+namespace {
+
+// Pictures that take a while to paint, and note the order in which their paintings begin.
+class PaintAheadTest : public ::testing::Test {
+protected:
+    TexturePtr Slow(int index) {
+        return Texture::Make(
+            {10, 10},
+            [this, index](double scale) {
+                {
+                    const std::lock_guard lock(m_mutex);
+                    m_begun.push_back(index);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return Image(PixelsFor(10, scale), PixelsFor(10, scale), kBlack);
+            },
+            Texture::Thread::Any);
+    }
+
+    void WaitForAll(RasterCache& rasters, const std::vector<TexturePtr>& textures) {
+        for (const TexturePtr& texture : textures) {
+            while (!rasters.IsPainted(texture)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::vector<int> Begun() {
+        const std::lock_guard lock(m_mutex);
+        return m_begun;
+    }
+
+    std::mutex m_mutex;
+    std::vector<int> m_begun;
+};
+
+// The next frames of a running animation go before what was asked for long before them, which would otherwise be
+// painted first and leave the frame that shows them to paint them itself.
+TEST_F(PaintAheadTest, WhatIsSoonToBeShownIsPaintedBeforeWhatWasAskedForEarlier) {
+    RasterCache rasters;
+    std::vector<TexturePtr> textures;
+    for (int index = 0; index < 10; ++index) {
+        textures.push_back(Slow(index));
+        rasters.PaintAhead(textures.back(), 1, false);
+    }
+    rasters.PaintAhead(textures.back(), 1, false, true);
+    WaitForAll(rasters, textures);
+    const std::vector<int> begun = Begun();
+    ASSERT_EQ(begun.size(), textures.size());
+    EXPECT_LT(std::ranges::find(begun, 9) - begun.begin(), std::ranges::find(begun, 8) - begun.begin());
+}
+
+TEST_F(PaintAheadTest, APictureIsPaintedOnceHoweverOftenItIsHurried) {
+    RasterCache rasters;
+    const TexturePtr texture = Slow(1);
+    for (int times = 0; times < 5; ++times) rasters.PaintAhead(texture, 1, false, true);
+    WaitForAll(rasters, {texture});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Begun(), std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace platform
