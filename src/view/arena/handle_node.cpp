@@ -16,8 +16,13 @@ constexpr int POSITIONS = 6;
 constexpr int PRIORITY = SCROLL_PRIORITY - 1;
 constexpr Point HANDLE_AT{212, 100};
 constexpr Point BUY_AT{212, 150};
-// The badge's picture is drawn for a larger head.
+// Within the head's frame, which is 88 wide in the middle of its 104: the level at the top left, and the profession's
+// badge over the top right corner, its picture drawn for a larger head.
+constexpr Point LEVEL_AT{14, 64};
+constexpr Point BADGE_AT{62, 58};
 constexpr double BADGE_SCALE = 0.55;
+// The profession's icon in the middle of the badge's disc, 36 in its 72.
+constexpr Point ICON_AT{18, 18};
 
 ArenaManager& Arena() {
     return FindModel<ArenaManager>();
@@ -28,18 +33,18 @@ void ShowSlot(Node& holder, const rules::RangerTmpl* tmpl, int32_t level) {
     ranger::ShowHead(holder, tmpl, {.stars = true});
     const auto label = holder.Add<Label>(tmpl ? ranger::LevelText(level) : "", 22.0);
     label->SetAnchor({0, 0});
-    label->SetPosition({10, 70});
+    label->SetPosition(LEVEL_AT);
     label->SetFill(kWhite);
     label->SetStroke(kBlack, 2);
     if (!tmpl) return;
     const auto badge = holder.Add<Sprite>();
     badge->SetPicture(LoadPicture("view/arena/bg_zhiye.png"));
     badge->SetAnchor({0, 0});
-    badge->SetPosition({68, 63});
+    badge->SetPosition(BADGE_AT);
     badge->SetScale(BADGE_SCALE);
     const auto icon = badge->Add<Sprite>();
     icon->SetAnchor({0, 0});
-    icon->SetPosition({6, 6});
+    icon->SetPosition(ICON_AT);
     if (!ranger::ShowProfession(*icon, tmpl->m_nProfession)) badge->RemoveFromParent();
 }
 
