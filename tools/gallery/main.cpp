@@ -9,6 +9,7 @@
 
 #include "drive/game/commands.h"
 #include "gallery/guide_road.h"
+#include "model/chapter/chapter_manager.h"
 #include "model/core/message_delegate.h"
 #include "model/core/registry.h"
 #include "model/item/equipment_manager.h"
@@ -26,7 +27,9 @@
 #include "view/arena/older_panels.h"
 #include "view/captive/arrest_view.h"
 #include "view/captive/captive_linfo.h"
+#include "view/chapter/map_scroll.h"
 #include "view/chapter/star_change_popup.h"
+#include "view/chapter/world_map.h"
 #include "view/common/dialogs.h"
 #include "view/core/view.h"
 #include "view/core/view_manager.h"
@@ -35,6 +38,7 @@
 #include "view/expedition/simple_info.h"
 #include "view/practice/practice_view.h"
 #include "view/raids/challenge_main.h"
+#include "view/raids/firstkill_main.h"
 #include "view/seektalents/world_map.h"
 #include "view/smithy/equip_candidates.h"
 #include "view/smithy/sell_node.h"
@@ -339,6 +343,35 @@ std::vector<Picture> Pictures() {
          [](drive::HeadlessGame&) {
              view::raids::VChallengeMain::Open(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, 6));
          }},
+        // No tag opens the list of the cities reached, so the picture binds one.
+        {"map-city-cards", Veteran, kTown,
+         [](drive::HeadlessGame& game) {
+             view::Views().SetView(view::ClassOf<view::chapter::VWorldMap>(), NOTIFY_TAG::VCHAPTER_OPEN);
+             game.Open(NOTIFY_TAG::VCHAPTER_OPEN);
+         }},
+        // Nothing shows the painted map: it fills a scroll view of its own over the town, which a node keeps.
+        {"map-painted", Veteran, kTown,
+         [](drive::HeadlessGame&) {
+             const auto scrollView =
+                 view::CurScene().Add<platform::ScrollView>(platform::Size{960, 565}, platform::ScrollView::Axis::Horizontal);
+             scrollView->SetY(75);
+             const platform::NodePtr bar = view::CurScene().Add();
+             bar->SetPosition(30, 10);
+             auto map = std::make_shared<view::chapter::VMapScroll>(
+                 scrollView, bar,
+                 view::chapter::MapPlan{.names = {"涿郡", "广宗", "汜水关", "虎牢关", "洛阳", "下邳", "官渡"},
+                                        .places = {{0x101, {1, 1}}, {0x105, {5, 2}}}});
+             map->MoveToCity(*model::FindModel<model::ChapterManager>().GetCityTmpl(0x105));
+             view::CurScene().Add()->SetUpdate([map](double) {});
+         }},
+        // Neither the pack nor the stand-in has kill rewards, so the picture gives a city some, half won.
+        {"map-first-kill", Veteran, kMap,
+         [](drive::HeadlessGame&) {
+             auto& chapters = model::FindModel<model::ChapterManager>();
+             chapters.m_tKillRewardTmplMap[0x101] = {0x101, 1001, 2, 1101, 5, 20};
+             chapters.m_tKillRewardMap[0x101] = {0x101, 1, 7, 2};
+             view::raids::VFirstkillMain::Open(0x101);
+         }},
         {"battle-new", New, kBattle + "step 240\n"},
         {"battle-veteran", Veteran, kBattle + "step 240\n"},
         {"battle-super", Veteran, kBattle + "wait m_btnSuper1\ntap m_btnSuper1\nwait m_labelSkill\nstep 20\n"},
@@ -550,8 +583,10 @@ std::vector<Picture> ScreensNotShown(const launch::Options& base, const std::set
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() != 1 || arguments[0].starts_with("-")) {
-        fmt::print(arguments.size() == 1 && arguments[0] == "--help" ? stdout : stderr,
-                   "usage: tripod-gallery FOLDER\nWrites a PNG of every screen and popup of the game into FOLDER.\n");
+        fmt::print(
+            arguments.size() == 1 && arguments[0] == "--help" ? stdout : stderr,
+            "usage: tripod-gallery FOLDER\n"
+            "Writes a PNG of every screen and popup of the game, and of each guide of the tutorial, into FOLDER.\n");
         return arguments.size() == 1 && arguments[0] == "--help" ? 0 : 1;
     }
     const std::filesystem::path folder = arguments[0];
