@@ -20,7 +20,9 @@ cxxopts::Options Describe(Program program) {
     add("profile", "what a new account starts as", text(), "new|veteran");
     add("centre", "a web centre, in place of the built-in stand-in", text(), "HOST:PORT");
     add("server", "the game server that the pre-login returns", text(), "HOST:PORT");
-    add("size", "of the picture (default: 960x640)", text(), "WxH");
+    const bool windowed = program == Program::Game;
+    add("size", windowed ? "the window's first size (default: 960x640)" : "of the pictures (default: 960x640)", text(),
+        "WxH");
     add("quiet", "print only errors");
     add("h,help", "print this help");
     if (program == Program::Driver) {

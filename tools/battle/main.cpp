@@ -43,8 +43,8 @@ int main(int argc, char** argv) try {
     cxxopts::Options options("tripod-battle",
                              "Computes each framed battle-start push in FILE and prints one line for it:\n"
                              "result rounds draws key:hp key:hp ...\n");
-    options.add_options()("content", "The content pack", cxxopts::value<std::string>(), "DIR");
-    options.add_options()("file", "", cxxopts::value<std::string>())("h,help", "Show this text");
+    options.add_options()("content", "the content pack", cxxopts::value<std::string>(), "DIR");
+    options.add_options()("file", "", cxxopts::value<std::string>())("h,help", "print this help");
     options.positional_help("FILE").parse_positional("file");
     const auto given = options.parse(argc, argv);
     if (given.count("help")) {
