@@ -28,11 +28,6 @@ int64_t FirstServedManager::RemainingTime(const rules::FirstServedPart& part) co
     return part.interval + FindModel<PlayerParamManager>().GetParamLong(CREATION_TIME) - GetServerTime();
 }
 
-const rules::FirstServedPartInfo* FirstServedManager::PartAt(int32_t position) const {
-    if (position < 1 || position > std::ssize(m_tFirstServedInfo.partinfomap)) return nullptr;
-    return &std::next(m_tFirstServedInfo.partinfomap.begin(), position - 1)->second;
-}
-
 void FirstServedManager::Claim(int32_t id) {
     m_nRewardid = id;
     SendMsg(message::MsgDoFirstServedReward{.id = id});

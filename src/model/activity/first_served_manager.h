@@ -19,8 +19,6 @@ public:
     bool IsOver() const { return m_tFirstServedInfo.status == RECEIVE && m_nHasChange == 0; }
     // Seconds in which the part still pays its full gold; 0 or less once it pays the part gold.
     int64_t RemainingTime(const rules::FirstServedPart& part) const;
-    // The part at a card's place, from 1, in the order of their ids.
-    const rules::FirstServedPartInfo* PartAt(int32_t position) const;
     // Claims the final reward with the template's id, or a part with its own.
     void Claim(int32_t id);
 

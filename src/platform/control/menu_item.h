@@ -30,7 +30,6 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    bool IsPressed() const { return m_pressed; }
     void SetPressed(bool pressed);
 
     // `name` is what a layout calls the callback; the driver finds the button by it.
