@@ -72,6 +72,8 @@ def campaign():
         scene.tent(x, 300 + (x % 120) / 6, 0.55, "#8a5b3a")
     scene.banner(450, 250, 0.9, VERMILION)
     scene.mist(456, 340, 700, 36)
+    # Its name above the banner, as the download page has its own, since the page holds nothing but its button.
+    scene.add(word("征战天下", 456, 80, 56, VERMILION, PAPER, 3, weight=2))
     return scene
 
 
