@@ -1,5 +1,7 @@
 #include "view/expedition/expedition_lineup.h"
 
+#include <algorithm>
+
 #include "model/expedition/expedition_manager.h"
 #include "model/ranger/ranger_manager.h"
 #include "rules/placeholder.h"
@@ -14,12 +16,21 @@ ExpeditionManager& Expedition() {
 
 constexpr int BAR_TAG = 1;
 constexpr double FULL = 100;
+// The bar lies within the groove that the layout gives its holder, this far from each of the groove's edges.
+constexpr double BAR_MARGIN = 3;
 const Color FALLEN_FILL{255, 0, 0};
 
+// Fitted to the groove, which a lineup position and a card of the drawer size differently.
 ProgressBar& HpBar(Node& holder) {
     if (const auto bar = holder.ChildByTag<ProgressBar>(BAR_TAG)) return *bar;
+    const Size groove = holder.Children().empty() ? Size{} : holder.Children().front()->ContentSize();
     const auto bar = holder.Add<ProgressBar>("view/expedition/blood_n.png");
     bar->SetTag(BAR_TAG);
+    const Size picture = bar->ContentSize();
+    if (groove.width > 2 * BAR_MARGIN && picture.width > 0 && picture.height > 0) {
+        bar->SetScaleX((groove.width - 2 * BAR_MARGIN) / picture.width);
+        bar->SetScaleY(std::min(1.0, (groove.height - 2 * BAR_MARGIN) / picture.height));
+    }
     return *bar;
 }
 

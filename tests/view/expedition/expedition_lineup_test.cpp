@@ -1,8 +1,11 @@
 #include "view/expedition/expedition_lineup.h"
 
+#include <set>
+
 #include "harness/at_home.h"
 #include "model/arena/arena_manager.h"
 #include "model/expedition/expedition_manager.h"
+#include "platform/control/node_query.h"
 #include "view/expedition/simple_info.h"
 #include "view/lineup/lineup_main.h"
 #include "view/lineup/pos_node.h"
@@ -131,6 +134,30 @@ TEST_F(TwoLineups, EachPositionShowsTheHitPointsLeftAndTheFallenAreMarked) {
     EXPECT_TRUE(darkened(3));
     EXPECT_FALSE(slot(3).Member<Node>("m_bloodspr")->IsVisible());
     EXPECT_FALSE(fallen(4)) << "an empty position";
+}
+
+// A lineup position and a card of the drawer give the bar grooves of different sizes: each bar lies within its own.
+TEST_F(TwoLineups, TheHitPointBarsLieWithinTheirGrooves) {
+    const int64_t first = FindModel<ExpeditionManager>().m_tRangerMap.begin()->first;
+    Receive(MsgAckExpeditionRanger{.rangers = {{first, 1, 1, 1}}});
+    Step(2);
+    Open(NOTIFY_TAG::EXPEDITION_LINEUP);
+    WaitFor("VLineupMain");
+    Step(60);
+    Run("tap m_btnOpenList\nstep 20");
+    std::set<double> widths;
+    for (const NodePtr& holder : FindInView(CurLayer(), "m_bloodspr")) {
+        const auto bar = holder->ChildByTag<ProgressBar>(1);
+        if (!bar || !holder->IsVisible()) continue;
+        const Rect groove = holder->Children().front()->WorldBox();
+        const Rect box = bar->WorldBox();
+        EXPECT_GE(box.x, groove.x);
+        EXPECT_LE(box.Right(), groove.Right());
+        EXPECT_GE(box.y, groove.y);
+        EXPECT_LE(box.Top(), groove.Top());
+        widths.insert(groove.width);
+    }
+    EXPECT_EQ(widths.size(), 2u) << "the positions' bars and the drawer's";
 }
 
 TEST_F(TwoLineups, TheSimplePopupKeepsTheArenaLineupWhileItsChallengeCoolsDown) {
