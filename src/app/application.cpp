@@ -75,11 +75,15 @@ Application::~Application() {
 }
 
 void Application::HearHost() {
-    m_engine.Hooks().flushBus = [this] { m_bus.DispatchNotifications(); };
+    m_engine.Hooks().flushBus = [this] { return m_bus.DispatchNotifications(); };
     m_engine.Hooks().background = applicationDidEnterBackground;
     m_engine.Hooks().foreground = applicationWillEnterForeground;
-    m_engine.AddAnswerSource(*this, [this] { m_network.Poll(); });
-    m_engine.AddAnswerSource(*this, [this] { m_audio.Poll(); });
+    m_engine.AddAnswerSource(*this, [this] { return m_network.Poll(); });
+    // Sound changes nothing on the screen.
+    m_engine.AddAnswerSource(*this, [this] {
+        m_audio.Poll();
+        return false;
+    });
 }
 
 void Application::LoadLanguage() {

@@ -28,12 +28,14 @@ void NotifyDispatch::DispatchNotification(NOTIFY_TAG tag, Params params) {
     }
 }
 
-void NotifyDispatch::DispatchNotifications() {
+bool NotifyDispatch::DispatchNotifications() {
+    const bool any = !m_queue.empty();
     while (!m_queue.empty()) {
         Notification next = std::move(m_queue.front());
         m_queue.pop_front();
         DispatchNotification(next.m_nType, std::move(next.m_Params));
     }
+    return any;
 }
 
 ListenerToken NotifyDispatch::AddNotifyListener(NOTIFY_TAG tag, const base::Owner& owner,

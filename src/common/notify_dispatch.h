@@ -26,7 +26,8 @@ public:
     // Delivers it at once, to the listeners that the tag has now: one removed meanwhile still runs.
     void DispatchNotification(NOTIFY_TAG tag, Params params = {});
     // The flush, once a frame. What a listener queues is delivered by the same flush.
-    void DispatchNotifications();
+    // Says whether there were any.
+    bool DispatchNotifications();
 
     // The listener ends with its owner.
     ListenerToken AddNotifyListener(NOTIFY_TAG tag, const base::Owner& owner, std::function<void()> listener);

@@ -27,8 +27,16 @@ void CallHook(const std::function<void()>& hook) {
     if (hook) base::Protected(hook);
 }
 
-DrawList Record(const Node& scene) {
+// A hook that throws may have done anything.
+bool AskHook(const std::function<bool()>& hook) {
+    bool said = true;
+    if (hook) base::Protected([&] { said = hook(); });
+    return hook && said;
+}
+
+DrawList Record(const Node& scene, size_t expected = 0) {
     Canvas canvas;
+    canvas.Reserve(expected);
     base::Protected([&] { scene.Render(canvas); });
     return canvas.TakeCommands();
 }
@@ -37,7 +45,7 @@ DrawList Record(const Node& scene) {
 
 struct Engine::AnswerSource {
     base::OwnerHandle owner;
-    std::function<void()> poll;
+    std::function<bool()> poll;
 };
 
 Engine::Engine(const EngineOptions& options)
@@ -94,12 +102,14 @@ void Engine::Step() {
     ++m_frame;
     m_scheduler.BeginFrame();
     auto answers = std::exchange(m_answers, {});
-    m_input.Deliver();
-    CallHook(m_hooks.flushBus);
-    m_scheduler.Advance(*m_scene, kFrameTime);
-    DeliverAnswers(answers);
+    bool stirred = m_input.Deliver();
+    stirred |= AskHook(m_hooks.flushBus);
+    stirred |= m_scheduler.Advance(*m_scene, kFrameTime);
+    stirred |= DeliverAnswers(answers);
     answers.clear();
+    stirred |= !m_removed.empty();
     FreeRemoved();
+    m_stirred |= stirred;
     if (std::exchange(m_purge, false)) {
         m_assets->Purge();
         // What the screen that went had painted goes back to the system, not only to the heaps: a millisecond or two,
@@ -114,18 +124,24 @@ void Engine::Step(int frames) {
 
 void Engine::Run() {
     auto nextFrame = Clock::now();
+    size_t recorded = 0;
     while (!m_quit) {
         std::this_thread::sleep_until(nextFrame);
         if (m_window) m_window->PollEvents(*this);
         const auto now = Clock::now();
         for (nextFrame = std::max(nextFrame, now - kMostCatchingUp); nextFrame <= now; nextFrame += kFramePeriod)
             Step();
-        if (m_window && !m_inBackground) m_window->Show(Record(*m_scene), *m_rasters);
+        // A still frame is not even recorded, unless the window must show it again.
+        if (m_window && !m_inBackground && (!TakeStillness() || m_window->IsStale())) {
+            DrawList commands = Record(*m_scene, recorded);
+            recorded = commands.size();
+            m_window->Show(std::move(commands), *m_rasters);
+        }
     }
     m_quit = false;
 }
 
-void Engine::AddAnswerSource(const base::Owner& owner, std::function<void()> poll) {
+void Engine::AddAnswerSource(const base::Owner& owner, std::function<bool()> poll) {
     m_answerSources.push_back(std::make_shared<AnswerSource>(AnswerSource{owner.Handle(), std::move(poll)}));
 }
 
@@ -133,16 +149,19 @@ void Engine::AnswerLater(std::function<void()> answer) {
     m_answers.push_back(std::move(answer));
 }
 
-void Engine::DeliverAnswers(const std::vector<std::function<void()>>& due) {
+bool Engine::DeliverAnswers(const std::vector<std::function<void()>>& due) {
     std::erase_if(m_answerSources, [](const auto& source) { return !source->owner.Alive(); });
+    bool any = !due.empty();
     for (const auto& source : std::vector(m_answerSources)) {
-        if (source->owner.Alive()) base::Protected(source->poll);
+        if (source->owner.Alive()) any |= AskHook(source->poll);
     }
     for (const auto& answer : due) base::Protected(answer);
+    return any;
 }
 
 void Engine::SetInBackground(bool background) {
     if (std::exchange(m_inBackground, background) == background) return;
+    m_stirred = true;
     if (background) m_input.CancelTouch();
     CallHook(background ? m_hooks.background : m_hooks.foreground);
 }

@@ -34,7 +34,8 @@ struct EngineOptions {
 
 // Where the application plugs in. Any may be left empty.
 struct EngineHooks {
-    std::function<void()> flushBus;
+    // Says whether it delivered anything.
+    std::function<bool()> flushBus;
     std::function<void()> background;
     std::function<void()> foreground;
 };
@@ -72,11 +73,15 @@ public:
     void Run();
     void Quit() { m_quit = true; }
     uint64_t Frame() const { return m_frame; }
+    // True when no frame since the last call has run anything that can change the scene: no input, notification,
+    // update, action, timer or answer. The scene then draws as it did, and the window need not record it again.
+    bool TakeStillness() { return !std::exchange(m_stirred, false); }
     // Seconds of game time.
     double Time() const { return static_cast<double>(m_frame) * kFrameTime; }
 
-    // `poll` is called in every frame, after the actions, to deliver what has arrived; for as long as `owner` lives.
-    void AddAnswerSource(const base::Owner& owner, std::function<void()> poll);
+    // `poll` is called in every frame, after the actions, to deliver what has arrived, and says whether anything had;
+    // for as long as `owner` lives.
+    void AddAnswerSource(const base::Owner& owner, std::function<bool()> poll);
     // Calls `answer` once, among the next frame's answers.
     void AnswerLater(std::function<void()> answer);
     // Calls the background or the foreground hook, when the state changes.
@@ -99,7 +104,7 @@ private:
     struct AnswerSource;
 
     void* FindService(std::type_index type, std::shared_ptr<void> (*make)());
-    void DeliverAnswers(const std::vector<std::function<void()>>& due);
+    bool DeliverAnswers(const std::vector<std::function<void()>>& due);
 
     ContentFolder m_content;
     std::unique_ptr<Window> m_window;
@@ -122,6 +127,8 @@ private:
     uint64_t m_drawnFrame = 0;
     bool m_inBackground = false;
     bool m_purge = false;
+    // Since the last TakeStillness.
+    bool m_stirred = true;
     bool m_quit = false;
 };
 

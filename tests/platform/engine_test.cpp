@@ -12,7 +12,10 @@ using testing::ThrowsMessage;
 TEST_F(EngineTest, AFrameRunsInputBusUpdatesTimersActionsThenAnswers) {
     base::Owner owner;
     m_engine.AnswerLater(Note("answer"));
-    m_engine.AddAnswerSource(owner, Note("network"));
+    m_engine.AddAnswerSource(owner, [note = Note("network")] {
+        note();
+        return false;
+    });
     Scene().Run(Call(Note("action")));
     m_engine.Timers().NextFrame(owner, Note("timer"));
     Scene().SetUpdate(Note("update"));
@@ -21,12 +24,63 @@ TEST_F(EngineTest, AFrameRunsInputBusUpdatesTimersActionsThenAnswers) {
         m_engine.AnswerLater(Note("too early"));
         m_engine.Timers().NextFrame(owner, Note("too early"));
         base::Raise("broken");
+        return false;
     };
     Scene().Add<Layer>()->HandleTouches({.ended = Note("touch")});
     m_engine.GetInput().Press({1, 1});
     m_engine.GetInput().Release({1, 1});
     Step();
     EXPECT_EQ(TakeLog(), (Lines{"touch", "bus", "update", "timer", "action", "network", "answer"}));
+    EXPECT_EQ(TakeErrors(), Lines{"broken"});
+}
+
+// What may change the scene stirs the frame; a frame that nothing stirs is drawn as the last was, and not recorded.
+TEST_F(EngineTest, OnlyAFrameThatRunsSomethingIsStirred) {
+    base::Owner owner;
+    bool delivers = false;
+    m_engine.AddAnswerSource(owner, [&] { return std::exchange(delivers, false); });
+    bool dispatches = false;
+    bool throws = false;
+    m_engine.Hooks().flushBus = [&] {
+        if (std::exchange(throws, false)) base::Raise("broken");
+        return std::exchange(dispatches, false);
+    };
+    const auto layer = Scene().Add<Layer>();
+    layer->HandleTouches({});
+    const auto node = Scene().Add<Node>();
+    const std::vector<std::pair<std::string, std::function<void()>>> stirs = {
+        {"a touch",
+         [&] {
+             m_engine.GetInput().Press({1, 1});
+         }},
+        {"a notification", [&] { dispatches = true; }},
+        {"a timer", [&] { m_engine.Timers().NextFrame(owner, [] {}); }},
+        {"an action", [&] { node->Run(Call([] {})); }},
+        {"an update", [&] { node->SetUpdate([&](double) { node->ClearUpdate(); }); }},
+        {"an answer", [&] { m_engine.AnswerLater([] {}); }},
+        {"a message", [&] { delivers = true; }},
+        {"a removed node", [&] { Scene().Add<Node>()->RemoveFromParent(); }},
+        {"a hook that throws", [&] { throws = true; }},
+    };
+    Step(2);
+    m_engine.TakeStillness();
+    for (const auto& [what, stir] : stirs) {
+        SCOPED_TRACE(what);
+        Step();
+        EXPECT_TRUE(m_engine.TakeStillness()) << "before";
+        stir();
+        Step();
+        EXPECT_FALSE(m_engine.TakeStillness());
+        Step(3);
+        EXPECT_TRUE(m_engine.TakeStillness()) << "after";
+        m_engine.GetInput().Release({1, 1});
+        Step();
+        m_engine.TakeStillness();
+    }
+    // An update that does nothing still runs, so the frame cannot be known to be still.
+    node->SetUpdate([](double) {});
+    Step();
+    EXPECT_FALSE(m_engine.TakeStillness());
     EXPECT_EQ(TakeErrors(), Lines{"broken"});
 }
 

@@ -20,8 +20,10 @@ void CombatManager::InitMsgMap() {
     Listen(NOTIFY_TAG::VCOMBAT_SET_STRATEGY, [this] {
         if (const auto field = m_curField) field->SetStrategy(common::curNotifyParam().Int(1));
     });
-    platform::Engine::Current().Timers().Every(*this, 0, [this] {
-        if (const auto field = m_curField) field->Update(platform::kFrameTime);
+    platform::Engine::Current().Timers().EveryFrame(*this, [this] {
+        const auto field = m_curField;
+        if (field) field->Update(platform::kFrameTime);
+        return field != nullptr;
     });
 }
 

@@ -134,9 +134,12 @@ void EditBox::OnExit() {
     m_events = std::move(events);
 }
 
-void EditBox::Tick(double seconds) {
+// Only the caret blinks, and only while editing.
+bool EditBox::Tick(double seconds) {
     m_blink = std::fmod(m_blink + seconds, kBlinkPeriod);
+    if (!IsEditing()) return false;
     if (!IsShown()) EndEditing();
+    return true;
 }
 
 void EditBox::Fire(std::function<void()> Events::*event) const {

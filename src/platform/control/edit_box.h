@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnExit() override;
-    void Tick(double seconds) override;
+    bool Tick(double seconds) override;
     void Draw(Canvas& canvas) const override;
     std::optional<Rect> ClipBox() const override { return ContentBox(); }
 

@@ -148,8 +148,9 @@ bool ScrollView::OnWheel(Point /*world*/, double notches) {
     return true;
 }
 
-void ScrollView::Tick(double seconds) {
+bool ScrollView::Tick(double seconds) {
     if (!IsTouchEnabled()) EndDrag();
+    const bool moving = IsDragging() || m_glide || Offset() != m_reported;
     if (IsDragging()) {
         const Point moved = Offset() - std::exchange(m_drag->offsetLastFrame, Offset());
         m_drag->velocity = (m_drag->velocity + moved * (1 / seconds)) * 0.5;
@@ -161,6 +162,7 @@ void ScrollView::Tick(double seconds) {
         Move(glide.to + (glide.from - glide.to) * (left * left * left));
     }
     if (Offset() != m_reported) Move(Offset());
+    return moving;
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ public:
 protected:
     bool Takes(Point world) const override { return ContainerSize() != Size() && Contains(world); }
     std::optional<Rect> ClipBox() const override { return ContentBox(); }
-    void Tick(double seconds) override;
+    bool Tick(double seconds) override;
     void OnExit() override { EndDrag(); }
 
     // Before the listener hears of it.

@@ -54,6 +54,8 @@ public:
     const State& GetState() const { return m_state; }
     void SetState(const State& state) { m_state = state; }
     DrawList TakeCommands() { return std::move(m_commands); }
+    // Room for that many commands, as many as the last frame took: a frame then grows no list.
+    void Reserve(size_t commands) { m_commands.reserve(commands); }
 
 private:
     void Add(DrawCommand command);

@@ -11,16 +11,32 @@ struct Scheduler::Timer {
     base::OwnerHandle owner;
     double interval;
     bool repeats;
-    std::function<void()> callback;
+    // Says whether it did anything.
+    std::function<bool()> callback;
     double elapsed = 0;
 };
 
+namespace {
+
+std::function<bool()> Busy(std::function<void()> callback) {
+    return [callback = std::move(callback)] {
+        callback();
+        return true;
+    };
+}
+
+}  // namespace
+
 TimerId Scheduler::After(const base::Owner& owner, double seconds, std::function<void()> callback) {
-    return Add(owner, seconds, false, std::move(callback));
+    return Add(owner, seconds, false, Busy(std::move(callback)));
 }
 
 TimerId Scheduler::Every(const base::Owner& owner, double seconds, std::function<void()> callback) {
-    return Add(owner, seconds, true, std::move(callback));
+    return Add(owner, seconds, true, Busy(std::move(callback)));
+}
+
+TimerId Scheduler::EveryFrame(const base::Owner& owner, std::function<bool()> work) {
+    return Add(owner, 0, true, std::move(work));
 }
 
 TimerId Scheduler::NextFrame(const base::Owner& owner, std::function<void()> callback) {
@@ -31,7 +47,7 @@ size_t Scheduler::LiveCount() const {
     return std::ranges::count_if(m_timers, [](const auto& entry) { return entry.second->owner.Alive(); });
 }
 
-TimerId Scheduler::Add(const base::Owner& owner, double seconds, bool repeats, std::function<void()> callback) {
+TimerId Scheduler::Add(const base::Owner& owner, double seconds, bool repeats, std::function<bool()> callback) {
     m_timers[++m_lastId] = std::make_shared<Timer>(Timer{owner.Handle(), seconds, repeats, std::move(callback)});
     return m_lastId;
 }
@@ -45,18 +61,32 @@ void Scheduler::CollectBusy(Node& node, std::vector<NodePtr>& busy) {
     for (const NodePtr& child : node.m_children) CollectBusy(*child, busy);
 }
 
-void Scheduler::Advance(Node& scene, double seconds) {
+bool Scheduler::Advance(Node& scene, double seconds) {
     std::vector<NodePtr> busy;
     CollectBusy(scene, busy);
+    bool ran = false;
     for (const NodePtr& node : busy) {
-        if (node->m_onScene && node->m_ticking) base::Protected([&] { node->Tick(seconds); });
-        if (const auto update = node->m_update; update && node->m_onScene) base::Protected([&] { (*update)(seconds); });
+        if (node->m_onScene && node->m_ticking) {
+            // A tick or timer that throws may have done anything.
+            bool ticked = true;
+            base::Protected([&] { ticked = node->Tick(seconds); });
+            ran |= ticked;
+        }
+        if (const auto update = node->m_update; update && node->m_onScene) {
+            ran = true;
+            base::Protected([&] { (*update)(seconds); });
+        }
     }
-    FireTimers(seconds);
-    for (const NodePtr& node : busy) node->m_actions.Advance(seconds);
+    ran |= FireTimers(seconds);
+    for (const NodePtr& node : busy) {
+        ran |= node->HasActions();
+        node->m_actions.Advance(seconds);
+    }
+    return ran;
 }
 
-void Scheduler::FireTimers(double seconds) {
+bool Scheduler::FireTimers(double seconds) {
+    bool fired = false;
     for (auto next = m_timers.begin(); next != m_timers.end() && next->first <= m_lastDue;) {
         const auto [id, timer] = *next;
         timer->elapsed += seconds;
@@ -65,10 +95,14 @@ void Scheduler::FireTimers(double seconds) {
         } else if (timer->elapsed >= timer->interval - kTimeSlack) {
             timer->elapsed -= timer->interval;
             if (!timer->repeats) Cancel(id);
-            base::Protected(timer->callback);
+            bool worked = true;
+            const std::function<bool()>& callback = timer->callback;
+            base::Protected([&] { worked = callback(); });
+            fired |= worked;
         }
         next = m_timers.upper_bound(id);
     }
+    return fired;
 }
 
 }  // namespace platform

@@ -22,6 +22,9 @@ public:
     void PollEvents(Engine& engine);
     // Draws the commands, unless the window shows just that already.
     void Show(DrawList commands, RasterCache& rasters);
+    // Until then it must be shown again, even if the scene is still: it was uncovered or resized, or its pictures
+    // are still being painted.
+    bool IsStale() const { return m_stale; }
 
 private:
     struct Video {

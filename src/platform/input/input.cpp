@@ -59,8 +59,10 @@ void Input::Focus(TextInput* receiver) {
     if (earlier && earlier != receiver) earlier->OnFocusLost();
 }
 
-void Input::Deliver() {
-    for (const auto& event : std::exchange(m_queue, {})) base::Protected(event);
+bool Input::Deliver() {
+    const auto queue = std::exchange(m_queue, {});
+    for (const auto& event : queue) base::Protected(event);
+    return !queue.empty();
 }
 
 }  // namespace platform

@@ -29,7 +29,8 @@ public:
     void Focus(TextInput* receiver);
     TextInput* Focused() const { return m_focused; }
 
-    void Deliver();
+    // Says whether there was anything to deliver.
+    bool Deliver();
 
 private:
     friend class TextInput;

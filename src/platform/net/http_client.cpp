@@ -48,7 +48,8 @@ void HttpClient::Post(std::string link, Form form, Callback callback) {
     Enqueue({std::move(link), std::move(form)}, std::move(callback));
 }
 
-void HttpClient::Poll() {
+bool HttpClient::Poll() {
+    const bool any = m_deliverable > 0;
     while (m_deliverable > 0) {
         std::unique_lock lock(m_mutex);
         const HttpResponse response = std::move(m_responses.front());
@@ -62,6 +63,7 @@ void HttpClient::Poll() {
     }
     const std::lock_guard lock(m_mutex);
     m_deliverable = m_responses.size();
+    return any;
 }
 
 void HttpClient::Wait() {

@@ -30,7 +30,8 @@ public:
     void Post(std::string link, Form form, Callback callback);
 
     // Delivers, in the order asked, the answers that were already in at the previous Poll or Wait.
-    void Poll();
+    // Says whether it delivered any.
+    bool Poll();
     // Blocks until every request has its answer.
     void Wait();
 

@@ -60,7 +60,8 @@ void MessageManager::AddMsgHandler(int32_t type, Handler handler) {
     m_handlers[type] = std::move(handler);
 }
 
-void MessageManager::Poll() {
+bool MessageManager::Poll() {
+    const bool any = !m_inbox.empty();
     for (m_deliverable = m_inbox.size(); m_deliverable > 0;) {
         base::NetData payload = std::move(m_inbox.front());
         m_inbox.pop_front();
@@ -71,6 +72,7 @@ void MessageManager::Poll() {
     }
     ReportFailedAttempt();
     Pump();
+    return any;
 }
 
 std::optional<base::Traffic> MessageManager::Pump() {

@@ -37,7 +37,8 @@ public:
     void AddMsgHandler(int32_t type, Handler handler);
 
     // Delivers what was read before this call, then reads on: an answer never overtakes the frame that asked.
-    void Poll();
+    // Says whether it delivered any.
+    bool Poll();
 
     // Works the socket without delivering anything. Gives nothing while a connection is being made.
     std::optional<base::Traffic> Pump();

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-void Network::Poll() {
-    m_messages.Poll();
-    m_account.Poll();
+bool Network::Poll() {
+    const bool messages = m_messages.Poll();
+    return m_account.Poll() || messages;
 }
 
 void Network::Settle(const std::function<base::Traffic()>& pumpServer) {

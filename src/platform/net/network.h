@@ -14,8 +14,8 @@ public:
     MessageManager& Messages() { return m_messages; }
     PlatformLogin& Account() { return m_account; }
 
-    // Once a frame: delivers the answers that are in.
-    void Poll();
+    // Once a frame: delivers the answers that are in, and says whether there were any.
+    bool Poll();
 
     // Ends a headless frame: returns when all that was sent either way has been read, so every answer is delivered
     // on exactly the next frame. `pumpServer` lets a server in this process work and returns its side of the traffic.

@@ -99,9 +99,10 @@ void PlatformLogin::GuestRegister() {
     m_nextPoll = [this] { m_hooks.m_showError("在登录界面点“切换账号”注册，游客进度将会保留"); };
 }
 
-void PlatformLogin::Poll() {
-    if (m_nextPoll) base::Protected(std::exchange(m_nextPoll, nullptr));
-    m_http.Poll();
+bool PlatformLogin::Poll() {
+    const bool next = m_nextPoll != nullptr;
+    if (next) base::Protected(std::exchange(m_nextPoll, nullptr));
+    return m_http.Poll() || next;
 }
 
 void PlatformLogin::SignIn(const std::string& action, HttpClient::Form form, Rejection onRejected) {

@@ -58,7 +58,8 @@ public:
     // Accounts change on the login screen only, so this tells the player the way there.
     void GuestRegister();
 
-    void Poll();
+    // Says whether anything was delivered.
+    bool Poll();
     // Blocks until the centre has answered everything.
     void Wait() { m_http.Wait(); }
 

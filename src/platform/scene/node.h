@@ -145,6 +145,7 @@ public:
     // The one function called each frame while on the scene; it may replace or clear itself.
     void SetUpdate(std::function<void(double seconds)> update);
     void ClearUpdate();
+    bool HasUpdate() const { return m_update != nullptr; }
 
     // Draws the subtree in the parent's space, or in the node's own.
     void Render(Canvas& canvas) const;
@@ -157,7 +158,8 @@ protected:
     // The node or an ancestor was removed, not merely detached.
     virtual void OnCleanUp() {}
     // Per-frame work of a kind of node, apart from the update function, which is its user's. Off until SetTicking.
-    virtual void Tick(double /*seconds*/) {}
+    // Says whether it did anything, as a node at rest need not.
+    virtual bool Tick(double /*seconds*/) { return false; }
     void SetTicking(bool ticking) { m_ticking = ticking; }
 
     // Draws the node itself, in its own space.

@@ -38,10 +38,11 @@ int Particles::Count() const {
     return count;
 }
 
-void Particles::Tick(double seconds) {
+bool Particles::Tick(double seconds) {
     const Point origin = ToWorld({});
     for (Emitter& emitter : m_emitters) emitter.Advance(seconds, origin);
     if (m_removeWhenDone && !IsEmitting() && Count() == 0) RemoveFromParent();
+    return true;
 }
 
 void Particles::Draw(Canvas& canvas) const {

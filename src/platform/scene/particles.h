@@ -23,7 +23,7 @@ public:
     void SetRemoveWhenDone(bool remove) { m_removeWhenDone = remove; }
 
 protected:
-    void Tick(double seconds) override;
+    bool Tick(double seconds) override;
     void Draw(Canvas& canvas) const override;
 
 private:

@@ -27,11 +27,14 @@ void VPopupBase::OnClose() {
 
 PopupQueue::PopupQueue() {
     SetVisible(false);
-    SetUpdate([this](double) { Callback(); });
+    Wake();
 }
 
 void PopupQueue::Push(std::shared_ptr<VPopupBase> popup) {
-    if (const auto queue = OnScene()) queue->m_tPlayQueue.push_back(std::move(popup));
+    if (const auto queue = OnScene()) {
+        queue->m_tPlayQueue.push_back(std::move(popup));
+        queue->Wake();
+    }
 }
 
 void PopupQueue::Start() {
@@ -39,11 +42,22 @@ void PopupQueue::Start() {
 }
 
 void PopupQueue::Finish() {
-    if (const auto queue = OnScene()) queue->m_bFinish = true;
+    if (const auto queue = OnScene()) {
+        queue->m_bFinish = true;
+        queue->Wake();
+    }
 }
 
 void PopupQueue::Play() {
-    if (const auto queue = OnScene()) queue->m_bPlaying = true;
+    if (const auto queue = OnScene()) {
+        queue->m_bPlaying = true;
+        queue->Wake();
+    }
+}
+
+// The queue looks at itself in each frame only while it may have something to do, so that a still screen stays still.
+void PopupQueue::Wake() {
+    if (!HasUpdate()) SetUpdate([this](double) { Callback(); });
 }
 
 void PopupQueue::Pause() {
@@ -60,7 +74,7 @@ std::shared_ptr<PopupQueue> PopupQueue::OnScene() {
 void PopupQueue::Callback() {
     if (!m_bPlaying || !m_bFinish) return;
     SetVisible(!m_tPlayQueue.empty());
-    if (m_tPlayQueue.empty()) return;
+    if (m_tPlayQueue.empty()) return ClearUpdate();
 
     const std::shared_ptr<VPopupBase> next = std::move(m_tPlayQueue.front());
     m_tPlayQueue.pop_front();

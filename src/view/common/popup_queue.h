@@ -29,6 +29,7 @@ public:
 
 private:
     static std::shared_ptr<PopupQueue> OnScene();
+    void Wake();
     void Callback();
 
     std::deque<std::shared_ptr<VPopupBase>> m_tPlayQueue;
