@@ -69,15 +69,18 @@ add_test(NAME pack.without-battle-art
 set_tests_properties(pack.without-battle-art PROPERTIES FIXTURES_SETUP pack-without-battle-art)
 set_tests_properties(script.battle_without_art PROPERTIES FIXTURES_REQUIRED pack-without-battle-art)
 
-# Random play on both profiles, the new player with the tutorial running: no crash, no script error, no dead end.
-foreach(profile new veteran)
+# Random play on each profile, and on a new player with the tutorial running: no crash, no script error, no dead end.
+foreach(play "new;new;all" "veteran;veteran;all" "tutorial;new;none")
+  list(GET play 0 name)
+  list(GET play 1 profile)
+  list(GET play 2 guides)
   foreach(seed 1 2 3)
-    set(script ${CMAKE_BINARY_DIR}/monkey/${profile}-${seed}.drive)
+    set(script ${CMAKE_BINARY_DIR}/monkey/${name}-${seed}.drive)
     file(WRITE ${script} "login\nmonkey ${seed} 2000\n")
-    add_test(NAME monkey.${profile}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --guides none --seed ${seed}
-                                                    ${script})
+    add_test(NAME monkey.${name}.${seed} COMMAND tripod-drive --quiet --profile ${profile} --guides ${guides}
+                                                 --seed ${seed} ${script})
     # The longest tests: started first, they run beside all the others.
-    set_tests_properties(monkey.${profile}.${seed} PROPERTIES COST 1000)
+    set_tests_properties(monkey.${name}.${seed} PROPERTIES COST 1000)
   endforeach()
 endforeach()
 

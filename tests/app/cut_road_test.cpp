@@ -7,7 +7,9 @@
 #include "base/file.h"
 #include "harness/game.h"
 #include "harness/road.h"
+#include "message/guide.h"
 #include "message/msg_base.h"
+#include "rules/guide/guide_tree.h"
 #include "rules/player/currency.h"
 #include "server/core/player.h"
 #include "server/stand_in.h"
@@ -83,8 +85,8 @@ tap GoUse
 step 30
 )"},
     };
-    // The tutorial's road, as its scripts play it, from the first dialogue to the arena.
-    for (const char* name : {"tutorial", "tutorial_recruits", "tutorial_rewards", "guide_arena"}) {
+    // The tutorial's road, as its scripts play it, from the first dialogue to the arena, and the hints beside it.
+    for (const char* name : {"tutorial", "tutorial_recruits", "tutorial_rewards", "guide_arena", "guide_hints"}) {
         test::ScriptRoad road = test::ReadRoad(fmt::format("{}/tests/scripts/{}.drive", TRIPOD_SOURCE_DIR, name));
         roads.push_back({name, *road.m_options, std::move(road.m_commands), true});
     }
@@ -182,6 +184,8 @@ public:
         uint64_t m_frame;
     };
     std::vector<Sent> m_sent;
+    // The guides that the road completed, each as its request left.
+    std::set<int32_t> m_completedGuides;
 
 private:
     static launch::Options WithData(launch::Options options, const std::filesystem::path& data) {
@@ -204,6 +208,8 @@ private:
             }
             if (m_cutAt == type && m_seen[type]++ == m_cutTimes) return CutAt(payload, type);
             m_sent.push_back({type, Holdings(), platform::Engine::Current().Frame()});
+            if (type == MSG_TAG::GUIDE_COMPLETE)
+                m_completedGuides.insert(message::Decode<message::MsgDoCompleteGuide>(payload).m_nGuideID);
             onward(payload);
         });
     }
@@ -292,6 +298,24 @@ TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
         EXPECT_TRUE(before.is_null() || kept)
             << "before: " << before.dump() << "\nafter: " << after.dump() << "\nnow: " << now.dump();
     }
+}
+
+// The roads that are cut complete every guide of the tree between them, so that a new guide needs a road here. Those
+// below are completed on no road that is cut yet, and each wants a road short enough to cut at every request.
+const std::set<int32_t> kOnNoCutRoad = {13, 16, 18, 102, 106};
+
+TEST(CutRoads, TogetherPlayEveryGuide) {
+    std::set<int32_t> played;
+    for (const Road& road : Roads()) {
+        RoadGame game(road);
+        game.Walk();
+        played.merge(game.m_completedGuides);
+    }
+    std::set<int32_t> guides;
+    for (const auto& [id, guide] : rules::LoadGuideTree(base::DefaultContentDir()).m_tGuideMap) {
+        if (!kOnNoCutRoad.contains(id)) guides.insert(id);
+    }
+    EXPECT_THAT(played, testing::ContainerEq(guides));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRoad, CutRoad,

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "drive/game/commands.h"
 #include "fuzz/support/frames.h"
+#include "launch/options.h"
 #include "message/account.h"
 #include "model/core/message_delegate.h"
 #include "server/centre/accounts.h"
@@ -25,18 +26,24 @@ constexpr size_t kLargestFile = 12 << 10;  // pack files above it would make the
 constexpr size_t kLargestLayout = 2 << 10;
 
 // As the script's "# options:" line says, as ctest runs it.
-server::Profile ProfileOf(const fs::path& script) {
+launch::Options OptionsOf(const fs::path& script) {
     std::ifstream lines(script);
     std::string first;
     std::getline(lines, first);
-    const bool isVeteran = first.starts_with("# options:") && first.find("--profile veteran") != std::string::npos;
-    return isVeteran ? server::Profile::Veteran : server::Profile::New;
+    constexpr std::string_view kOptions = "# options:";
+    std::vector<std::string> words{"fuzz-seeds"};
+    std::istringstream given(first.starts_with(kOptions) ? first.substr(kOptions.size()) : "");
+    for (std::string word; given >> word;) words.push_back(word);
+    std::vector<const char*> argv;
+    argv.reserve(words.size());
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    return launch::ParseOptions(launch::Program::Driver, static_cast<int>(argv.size()), argv.data()).value();
 }
 
 // What the client sent on the script's road.
-std::vector<base::NetData> RequestsOf(const fs::path& script) {
+std::vector<base::NetData> RequestsOf(const fs::path& script, const launch::Options& options) {
     std::vector<base::NetData> sent;
-    drive::HeadlessGame game({.m_profile = ProfileOf(script)});
+    drive::HeadlessGame game(options);
     auto& delegate = model::MessageDelegate::Instance();
     delegate.Divert([&sent, onward = delegate.Divert({})](const base::NetData& payload) {
         sent.push_back(payload);
@@ -56,11 +63,15 @@ std::vector<base::NetData> RequestsOf(const fs::path& script) {
 }
 
 // What the stand-in answers to those requests, after a login of its own.
-std::vector<base::NetData> AnswersTo(const std::vector<base::NetData>& requests, server::Profile profile) {
+std::vector<base::NetData> AnswersTo(const std::vector<base::NetData>& requests, const launch::Options& options) {
     base::TempDir data;
     server::Accounts accounts(data.Path() / "accounts.json");
     const server::SignIn guest = accounts.CreateGuest();
-    server::Lobby lobby({.m_content = base::DefaultContentDir(), .m_data = data.Path(), .m_profile = profile},
+    server::Lobby lobby({.m_content = base::DefaultContentDir(),
+                         .m_data = data.Path(),
+                         .m_profile = options.m_profile,
+                         .m_seed = options.m_seed,
+                         .m_test = options.m_test.value_or(server::TestProfile{})},
                         accounts);
     server::Session session(lobby);
     base::NetData login =
@@ -103,9 +114,10 @@ void WritePackFiles(const fs::path& corpus) {
         std::ranges::replace(seed, '/', '_');
         if (file.starts_with("config/") || file.starts_with("server/"))
             Write(corpus / "config" / seed, fmt::format("{}\n{}", file, text));
-        // One small layout in three, and the small sheets and particles.
+        // One small layout in three, the theme and the bitmap fonts, and the small sheets and particles.
         if (file.starts_with("ccb/") && text.size() < kLargestLayout && layouts++ % 3 == 0)
             Write(corpus / "layouts" / seed, text);
+        if (file == "ccb/theme.xml" || file.starts_with("font/")) Write(corpus / "layouts" / seed, text);
         if ((text.starts_with("<sheet") || text.starts_with("<particles")) && text.size() < kLargestLayout)
             Write(corpus / "sheets" / seed, text);
     }
@@ -124,8 +136,11 @@ int main(int argc, char** argv) {
     for (int arg = 2; arg < argc; ++arg) {
         const fs::path script = argv[arg];
         const std::string name = script.stem().string();
-        const std::vector<base::NetData> requests = RequestsOf(script);
-        const std::vector<base::NetData> answers = AnswersTo(requests, ProfileOf(script));
+        const launch::Options options = OptionsOf(script);
+        // A road on a pack of its own plays what the shipped pack's roads play.
+        if (options.m_content != base::DefaultContentDir()) continue;
+        const std::vector<base::NetData> requests = RequestsOf(script, options);
+        const std::vector<base::NetData> answers = AnswersTo(requests, options);
         WriteStreams(corpus / "requests", name, requests);
         WriteStreams(corpus / "client", name, answers);
         for (const base::NetData& payload : answers) eachType.emplace(fuzz::TypeOf(payload), payload);
