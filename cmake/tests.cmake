@@ -81,5 +81,7 @@ foreach(profile new veteran)
   endforeach()
 endforeach()
 
-# Every screen and popup can be reached and drawn; the pictures stay in the build folder.
+# Every screen and popup can be reached and drawn; the pictures stay in the build folder. One of the longest tests, it
+# starts first too, rather than alone at the end.
 add_test(NAME gallery COMMAND tripod-gallery ${CMAKE_BINARY_DIR}/gallery)
+set_tests_properties(gallery PROPERTIES COST 1000)
