@@ -84,5 +84,7 @@ foreach(play "new;new;all" "veteran;veteran;all" "tutorial;new;none")
   endforeach()
 endforeach()
 
-# Every screen and popup can be reached and drawn; the pictures stay in the build folder.
+# Every screen and popup can be reached and drawn; the pictures stay in the build folder. One of the longest tests, it
+# starts first too, rather than alone at the end.
 add_test(NAME gallery COMMAND tripod-gallery ${CMAKE_BINARY_DIR}/gallery)
+set_tests_properties(gallery PROPERTIES COST 1000)

@@ -20,8 +20,9 @@ if(TRIPOD_FUZZ)
 elseif(TRIPOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-  # Once it inlines, g++ 12 sees both in sound uses of std::string and std::variant.
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # Once it inlines, g++ 12 sees both in sound uses of std::string and std::variant, the sanitized build too.
   add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overflow)
 endif()
 
