@@ -17,8 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
-// After a stall, the game catches up by this much at most, and lets the rest of the time go.
-constexpr auto kMostCatchingUp = 6 * kFramePeriod;
+constexpr auto kMostCatchingUp = kMostFramesCaughtUp * kFramePeriod;
 constexpr int kMostHeaps = 4;
 
 Engine* s_current = nullptr;

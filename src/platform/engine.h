@@ -22,6 +22,8 @@ class RasterCache;
 class Window;
 
 inline constexpr double kFrameTime = 1.0 / 60;
+// After a stall, the game catches up on this many frames at most, and lets the rest of the time go.
+inline constexpr int kMostFramesCaughtUp = 6;
 
 struct EngineOptions {
     std::filesystem::path contentDir;

@@ -1,6 +1,11 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/utf8.h"
+#include "platform/graphics/raster_cache.h"
+#include "platform/scene/foresight.h"
 #include "platform/stage.h"
 #include "platform/text/line_breaker.h"
 
@@ -52,6 +57,40 @@ TEST_F(LabelTest, PaintsTheFillInsideTheStrokeAndTintsBoth) {
     int stroked = 0;
     for (int x = 480; x < 560; ++x) stroked += image.ColorAt(x, 320) == Color{0, 255, 0} ? 1 : 0;
     EXPECT_NEAR(stroked, 6, 1);
+}
+
+// A text is painted in the background before it is set, and then shown as that very picture, painted once; text that
+// was foreseen before the label changed otherwise is painted anew.
+TEST_F(LabelTest, ShowsAForeseenTextWithoutPaintingItAgain) {
+    const TextStyle style{.m_size = 40, .m_bold = true, .m_fill = {255, 220, 120}, .m_strokeWidth = 3};
+    const auto label = m_engine.Scene().Add<Label>("", style);
+    label->SetPosition(480, 320);
+    const Picture foreseen = label->Foresee("万夫莫敌");
+    EXPECT_EQ(label->Foresee("万夫莫敌"), foreseen);
+    m_engine.Scene().Add<Foresight>(1)->Expect(foreseen);
+    RasterCache& rasters = m_engine.Rasters();
+    for (int frame = 0; frame < 1000 && !rasters.IsPainted(foreseen.texture); ++frame) {
+        m_engine.Render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(rasters.IsPainted(foreseen.texture));
+
+    const int painted = rasters.PaintCount();
+    label->SetText("万夫莫敌");
+    const Image shown = m_engine.Render();
+    EXPECT_EQ(rasters.PaintCount(), painted);
+    const auto plain = m_engine.Scene().Add<Label>("万夫莫敌", style);
+    plain->SetPosition(480, 320);
+    label->SetVisible(false);
+    EXPECT_EQ(m_engine.Render().Pixels(), shown.Pixels());
+
+    const Picture older = label->Foresee("一骑当千");
+    label->SetFontSize(30);
+    label->SetText("一骑当千");
+    EXPECT_NE(label->Foresee("一骑当千"), older);
+    TextStyle smaller = style;
+    smaller.m_size = 30;
+    EXPECT_EQ(label->ContentSize(), Label("一骑当千", smaller).ContentSize());
 }
 
 }  // namespace

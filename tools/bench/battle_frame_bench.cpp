@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "bench/full_battle.h"
 #include "drive/game/headless_game.h"
@@ -14,18 +15,33 @@ namespace {
 using namespace model;
 using Clock = std::chrono::steady_clock;
 
-// Every frame of the battle on the screen, stepped and drawn back to back, from the one after its screen has opened.
-// The stand-in's work is left out: a headless frame waits for its answers, which in a window come on their own time.
-std::vector<double> FrameSeconds(drive::HeadlessGame& game) {
-    auto& combat = FindModel<CombatManager>();
+bool InBattle() {
+    const auto& combat = FindModel<CombatManager>();
+    return combat.m_curField && combat.m_curField->Record().m_nResult == rules::RESULT_TYPE::UNKNOWN;
+}
+
+// Every frame of the battle on the screen, from the one after its screen has opened. The stand-in's work is left out:
+// a headless frame waits for its answers, which in a window come on their own time.
+// Back to back, the frames come six times as fast as the game's, and the painting threads fall behind. Paced, they come
+// as the game's own loop runs them: a frame every 1/60 s, with a catching up after a stall, and the time between the
+// frames left to the painting threads; each figure is then one round of the loop, its frames stepped and one drawing.
+std::vector<double> FrameSeconds(drive::HeadlessGame& game, bool paced) {
+    using platform::kFrameTime;
+    constexpr auto kPeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
     game.WaitFor("VCombat");
     platform::Engine::Current().Render();
 
     std::vector<double> frames;
-    while (combat.m_curField && combat.m_curField->Record().m_nResult == rules::RESULT_TYPE::UNKNOWN) {
+    auto next = Clock::now();
+    while (InBattle()) {
+        if (paced) std::this_thread::sleep_until(next);
         const double served = game.SecondsServing();
         const auto begin = Clock::now();
-        game.Step();
+        next = std::max(next, begin - platform::kMostFramesCaughtUp * kPeriod);
+        do {
+            game.Step();
+            next += kPeriod;
+        } while (paced && next <= begin && InBattle());
         platform::Engine::Current().Render();
         frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count() -
                          (game.SecondsServing() - served));
@@ -34,16 +50,16 @@ std::vector<double> FrameSeconds(drive::HeadlessGame& game) {
 }
 
 // Six awakened heroes a side, with their supers, talents and a learned skill.
-std::vector<double> FullBattleFrames() {
+std::vector<double> FullBattleFrames(bool paced) {
     drive::HeadlessGame game({});
     auto& combat = FindModel<CombatManager>();
     const auto start = bench::FullBattle(FindModel<RangerManager>(), FindModel<KungfuManager>());
     combat.StartCombat({rules::PLAY_TYPE::PLAY_RECORD, rules::CreateRecord(combat.BattleContext(), start)});
-    return FrameSeconds(game);
+    return FrameSeconds(game, paced);
 }
 
 // A veteran's challenge of the third rival, as the arena screen starts it.
-std::vector<double> ArenaBattleFrames() {
+std::vector<double> ArenaBattleFrames(bool paced) {
     drive::HeadlessGame game({.m_profile = server::Profile::Veteran});
     game.Login();
     // The first login of the day lands on the sign-in.
@@ -56,7 +72,7 @@ std::vector<double> ArenaBattleFrames() {
     game.Tap("OnTapEnemy:3");
     game.WaitFor("m_btnChallenge");
     game.Tap("m_btnChallenge");
-    return FrameSeconds(game);
+    return FrameSeconds(game, paced);
 }
 
 double Mean(const std::vector<double>& frames) {
@@ -64,10 +80,10 @@ double Mean(const std::vector<double>& frames) {
 }
 
 // Both battles count as one: the mean and the slowest of all their frames.
-void BattleFrame(benchmark::State& state) {
+void BattleFrame(benchmark::State& state, bool paced) {
     for ([[maybe_unused]] auto iteration : state) {
-        const std::vector<double> full = FullBattleFrames();
-        const std::vector<double> arena = ArenaBattleFrames();
+        const std::vector<double> full = FullBattleFrames(paced);
+        const std::vector<double> arena = ArenaBattleFrames(paced);
         std::vector<double> frames = full;
         frames.insert(frames.end(), arena.begin(), arena.end());
         state.SetIterationTime(Mean(frames));
@@ -78,6 +94,15 @@ void BattleFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BattleFrame)->Name("Frame/battle")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleFrame, back_to_back, false)
+    ->Name("Frame/battle")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleFrame, paced, true)
+    ->Name("Frame/battle/paced")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,6 +54,7 @@ Font::Font(const std::filesystem::path& file, int faceIndex) : m_face(std::make_
 Font::~Font() = default;
 
 double Font::Advance(char32_t character) {
+    const auto lock = Lock();
     const auto [entry, isNew] = m_advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
@@ -64,6 +65,7 @@ double Font::Advance(char32_t character) {
 }
 
 const Glyph& Font::Draw(char32_t character, int pixelSize) {
+    const auto lock = Lock();
     if (m_glyphs.size() > kMaxKeptGlyphs) m_glyphs.clear();
     const auto [entry, isNew] = m_glyphs.try_emplace({pixelSize, character});
     if (!isNew) return entry->second;

@@ -1,10 +1,11 @@
-// One face of a font file: it measures characters at any size and draws them at a pixel size.
+// One face of a font file: it measures characters at any size and draws them at a pixel size. Any thread may use it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,12 +40,15 @@ public:
     // In multiples of the type size, so that text breaks alike at every output scale.
     double Advance(char32_t character);
 
-    // Valid until the next call.
+    // Valid until the next call, which another thread cannot make while this one holds the lock.
     const Glyph& Draw(char32_t character, int pixelSize);
+    // Held across the use of the glyphs that Draw gives; each call takes it too.
+    std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
 
 private:
     struct Face;
 
+    std::recursive_mutex m_mutex;
     std::unique_ptr<Face> m_face;
     std::unordered_map<char32_t, double> m_advances;
     std::map<std::pair<int, char32_t>, Glyph> m_glyphs;

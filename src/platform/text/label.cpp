@@ -1,5 +1,7 @@
 #include "platform/text/label.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "base/utf8.h"
 #include "platform/engine.h"
@@ -20,6 +22,12 @@ void ShrinkTo(double width, TextBlock& block) {
     if (width <= 0 || natural <= width) return;
     block.m_style.m_size *= width / natural;
     for (TextLine& line : block.m_lines) line.m_width *= width / natural;
+}
+
+// Text may be painted on the painting threads: the block is never changed, and the font takes its own lock.
+TexturePtr TextTexture(const std::shared_ptr<const TextBlock>& block, Texture::Thread thread) {
+    return Texture::Make(
+        block->PaintedSize(), [block](double scale) { return block->Paint(scale); }, thread);
 }
 
 }  // namespace
@@ -78,26 +86,53 @@ void Label::SetFitWidth(double width) {
     Measure();
 }
 
+std::shared_ptr<const TextBlock> Label::MakeBlock(const std::string& text) const {
+    if (text.empty()) return nullptr;
+    TextBlock block{FaceFor(m_style), m_style, m_align};
+    block.m_lines = BreakLines(base::DecodeUtf8(text), m_box.width,
+                               [&](char32_t character) { return block.m_font->Advance(character) * m_style.m_size; });
+    ShrinkTo(m_fitWidth, block);
+    return std::make_shared<TextBlock>(std::move(block));
+}
+
+bool Label::IsMadeFor(const Foreseen& made, std::string_view text) const {
+    return made.text == text && made.style == m_style && made.box == m_box && made.fitWidth == m_fitWidth &&
+           made.align == m_align;
+}
+
+Picture Label::Foresee(std::string_view text) {
+    const auto made = std::ranges::find_if(m_foreseen, [&](const Foreseen& item) { return IsMadeFor(item, text); });
+    if (made != m_foreseen.end()) return made->texture;
+    const std::shared_ptr<const TextBlock> block = MakeBlock(std::string(text));
+    if (!block) return {};
+    // A label foresees the few texts that it may show next.
+    constexpr size_t kMostForeseen = 8;
+    if (m_foreseen.size() >= kMostForeseen) m_foreseen.erase(m_foreseen.begin());
+    return m_foreseen
+        .emplace_back(Foreseen{std::string(text), m_style, m_box, m_fitWidth, m_align, block,
+                               TextTexture(block, Texture::Thread::Any)})
+        .texture;
+}
+
 void Label::Measure() {
     m_texture.reset();
-    m_block.reset();
-    Size size;
-    if (!m_text.empty()) {
-        TextBlock block{FaceFor(m_style), m_style, m_align};
-        block.m_lines = BreakLines(base::DecodeUtf8(m_text), m_box.width, [&](char32_t character) {
-            return block.m_font->Advance(character) * m_style.m_size;
-        });
-        ShrinkTo(m_fitWidth, block);
-        size = block.LinesSize();
-        m_block = std::make_shared<TextBlock>(std::move(block));
+    const auto foreseen =
+        std::ranges::find_if(m_foreseen, [this](const Foreseen& made) { return IsMadeFor(made, m_text); });
+    if (foreseen != m_foreseen.end()) {
+        m_block = foreseen->block;
+        m_texture = foreseen->texture;
+    } else {
+        m_block = MakeBlock(m_text);
     }
+    const Size size = m_block ? m_block->LinesSize() : Size{};
     Node::SetContentSize({m_box.width > 0 ? m_box.width : size.width, m_box.height > 0 ? m_box.height : size.height});
 }
 
 void Label::Draw(Canvas& canvas) const {
     if (!m_block) return;
     const Size painted = m_block->PaintedSize();
-    if (!m_texture) m_texture = Texture::Make(painted, [block = m_block](double scale) { return block->Paint(scale); });
+    // Text that was not foreseen is shown as soon as it is made, and a painting thread would only be waited for.
+    if (!m_texture) m_texture = TextTexture(m_block, Texture::Thread::Game);
 
     // Text that overflows its box starts at the top, whatever its alignment.
     const Size lines = m_block->LinesSize();

@@ -1,6 +1,7 @@
 // A node that shows text, placed by its centre. Its size is known as soon as its text is set.
 #pragma once
 
+#include "platform/graphics/texture.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_style.h"
 
@@ -34,10 +35,27 @@ public:
     void SetFitWidth(double width);
     void SetBlend(Blend blend) { m_blend = blend; }
 
+    // The picture that `text` would show, made now so that it can be painted ahead: setting that text later shows this
+    // very picture, unless something else about the label has changed meanwhile.
+    Picture Foresee(std::string_view text);
+
 protected:
     void Draw(Canvas& canvas) const override;
 
 private:
+    // What a text needs to be painted, and all that it was made from.
+    struct Foreseen {
+        std::string text;
+        TextStyle style;
+        Size box;
+        double fitWidth;
+        Align align;
+        std::shared_ptr<const TextBlock> block;
+        std::shared_ptr<const Texture> texture;
+    };
+
+    bool IsMadeFor(const Foreseen& made, std::string_view text) const;
+    std::shared_ptr<const TextBlock> MakeBlock(const std::string& text) const;
     void Measure();
 
     std::string m_text;
@@ -49,6 +67,7 @@ private:
     VerticalAlign m_verticalAlign = VerticalAlign::Center;
     std::shared_ptr<const TextBlock> m_block;
     mutable std::shared_ptr<const Texture> m_texture;
+    std::vector<Foreseen> m_foreseen;
 };
 
 using LabelPtr = std::shared_ptr<Label>;

@@ -70,14 +70,18 @@ InkMask Write(const TextBlock& block, double scale) {
     const int pixelSize = std::max(1, Round(style.m_size * scale));
     InkMask ink(PixelsFor(size.width, scale), PixelsFor(size.height, scale));
     double baseline = block.Margin() + (style.LineHeight() - style.m_size) / 2 + kHanAscent * style.m_size;
-    for (const TextLine& line : block.m_lines) {
-        double pen = block.Margin() + (width - line.m_width) * LeadingShare(block.m_align);
-        for (const char32_t character : line.m_text) {
-            const Glyph& glyph = block.m_font->Draw(character, pixelSize);
-            Stamp(ink, glyph.m_mask, Round(pen * scale) + glyph.m_left, Round(baseline * scale) + glyph.m_top);
-            pen += block.m_font->Advance(character) * style.m_size;
+    {
+        // Text is painted on the painting threads too, and each glyph is stamped before another thread can draw one.
+        const auto lock = block.m_font->Lock();
+        for (const TextLine& line : block.m_lines) {
+            double pen = block.Margin() + (width - line.m_width) * LeadingShare(block.m_align);
+            for (const char32_t character : line.m_text) {
+                const Glyph& glyph = block.m_font->Draw(character, pixelSize);
+                Stamp(ink, glyph.m_mask, Round(pen * scale) + glyph.m_left, Round(baseline * scale) + glyph.m_top);
+                pen += block.m_font->Advance(character) * style.m_size;
+            }
+            baseline += style.LineHeight();
         }
-        baseline += style.LineHeight();
     }
     if (style.m_bold) return Thicken(ink, kBoldSpread * pixelSize);
     // Hairlines that cover half a pixel would look fainter than they are.

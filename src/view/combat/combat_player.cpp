@@ -28,7 +28,9 @@ void CombatPlayer::StartWhenLoaded(const base::ResumeToken& begin) {
 
 void CombatPlayer::ReadySuper(const rules::CombatUnit& unit, bool ready) {
     m_VCombat->SpriteOf(unit.m_nID).ReadySuper(ready);
-    if (ready && unit.m_unitTmpl) HeadsUp().PrepareBanner(unit.m_unitTmpl->m_nHeadID);
+    if (!ready || !unit.m_unitTmpl) return;
+    const rules::Kungfu* super = unit.GetSuperTrick();
+    HeadsUp().PrepareBanner(unit.m_unitTmpl->m_nHeadID, super ? std::string_view(super->m_tmpl->m_sName) : "");
 }
 
 bool CombatPlayer::PlayAttack(const rules::CombatUnit& unit, base::ResumeToken resume) {

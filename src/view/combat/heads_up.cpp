@@ -74,10 +74,13 @@ void VCombatUI::StartAnimaPlayEnd() {
     CallOnce(m_StartCallBack);
 }
 
-void VCombatUI::PrepareBanner(int32_t headId) {
+void VCombatUI::PrepareBanner(int32_t headId, std::string_view name) {
     const NodePtr pictures = PaintSpritesAhead(*m_nodeSuperSFX, [&](const Sprite& sprite) {
         return &sprite == &*m_sprHead ? Bust(headId) : sprite.GetPicture();
     });
+    // The name is the largest of the banner's pictures, and would be painted in the frame that first shows it.
+    for (Label* label : {&*m_labelSkill, &*m_labelSkillAdditive})
+        pictures->Add<Foresight>(label->ScaleX())->Expect(label->Foresee(name));
     pictures->SetTag(headId);
     AddChild(pictures);
 }

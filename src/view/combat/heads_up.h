@@ -16,8 +16,8 @@ public:
     // Each calls back once, on a later frame, when its animation ends.
     void PlayStartAnimation(std::function<void()> callback);
     void ShowSuperSkill(int32_t headId, std::string_view name, std::function<void()> callback);
-    // Has the banner's large pictures painted in the background, until it has been shown.
-    void PrepareBanner(int32_t headId);
+    // Has the banner's large pictures and the skill's name painted in the background, until it has been shown.
+    void PrepareBanner(int32_t headId, std::string_view name);
 
     void UpdateRound(int32_t round);
     void UpdateSuperBar();

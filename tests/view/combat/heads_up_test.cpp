@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/graphics/raster_cache.h"
 #include "shown_battle.h"
 
 namespace view::combat {
@@ -49,6 +53,25 @@ TEST_F(HeadsUpTest, ATapCastsASuperOnceTheOpeningIsOver) {
     EXPECT_EQ(m_game.TextOf("m_labelSuperNum"), "0");
     m_game.WaitUntil([&] { return m_game.Shows("七进七出"); }, "the banner");
     EXPECT_EQ(Panel(5), "cold ");
+}
+
+// The name is painted while the super waits its turn, so that the frame in which the banner comes in does not paint it.
+TEST_F(HeadsUpTest, ASupersNameIsPaintedBeforeItsBannerShowsIt) {
+    m_game.Push(Start(100));
+    m_game.Wait("OnCastSuper");
+    auto& engine = platform::Engine::Current();
+    const auto label = m_game.View().m_UILayer->Member<Label>("m_labelSkill");
+    m_game.Tap("m_btnSuper5");
+    m_game.WaitUntil(
+        [&] {
+            engine.Render();
+            // As much time as the painting threads have between two of the game's frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            return m_game.Shows("七进七出");
+        },
+        "the banner");
+    EXPECT_EQ(label->Text(), "七进七出");
+    EXPECT_TRUE(engine.Rasters().IsPainted(label->Foresee("七进七出").texture));
 }
 
 TEST_F(HeadsUpTest, TheAutoChoiceOutlastsTheBattleAndAReplayLocksIt) {
