@@ -85,10 +85,20 @@ tap GoUse
 step 30
 )"},
     };
-    // The tutorial's road, as its scripts play it, from the first dialogue to the arena, and the hints beside it.
-    for (const char* name : {"tutorial", "tutorial_recruits", "tutorial_rewards", "guide_arena", "guide_hints"}) {
+    // The tutorial's road, as its scripts play it, from the first dialogue to the arena, and the hints beside it; the
+    // short ones, of a guide or two, are cut every way at every request.
+    for (const auto& [name, isLong] : std::initializer_list<std::pair<const char*, bool>>{
+             {"tutorial", true},
+             {"tutorial_recruits", true},
+             {"tutorial_rewards", true},
+             {"guide_arena_opens", false},
+             {"guide_arena", true},
+             {"guide_hints", true},
+             {"guide_waiting_things", false},
+             {"guide_download", false},
+         }) {
         test::ScriptRoad road = test::ReadRoad(fmt::format("{}/tests/scripts/{}.drive", TRIPOD_SOURCE_DIR, name));
-        roads.push_back({name, *road.m_options, std::move(road.m_commands), true});
+        roads.push_back({name, *road.m_options, std::move(road.m_commands), isLong});
     }
     return roads;
 }
@@ -300,10 +310,7 @@ TEST_P(CutRoad, LosesNothingConfirmedAndPaysNothingTwice) {
     }
 }
 
-// The roads that are cut complete every guide of the tree between them, so that a new guide needs a road here. Those
-// below are completed on no road that is cut yet, and each wants a road short enough to cut at every request.
-const std::set<int32_t> kOnNoCutRoad = {13, 16, 18, 102, 106};
-
+// The roads that are cut complete every guide of the tree between them, so that a new guide needs a road here.
 TEST(CutRoads, TogetherPlayEveryGuide) {
     std::set<int32_t> played;
     for (const Road& road : Roads()) {
@@ -312,9 +319,7 @@ TEST(CutRoads, TogetherPlayEveryGuide) {
         played.merge(game.m_completedGuides);
     }
     std::set<int32_t> guides;
-    for (const auto& [id, guide] : rules::LoadGuideTree(base::DefaultContentDir()).m_tGuideMap) {
-        if (!kOnNoCutRoad.contains(id)) guides.insert(id);
-    }
+    for (const auto& [id, guide] : rules::LoadGuideTree(base::DefaultContentDir()).m_tGuideMap) guides.insert(id);
     EXPECT_THAT(played, testing::ContainerEq(guides));
 }
 
