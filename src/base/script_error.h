@@ -75,4 +75,12 @@ bool Protected(Function&& function) {
     }
 }
 
+// Runs an entry that says whether it did anything. One that failed may have done anything, and so says it did.
+template <typename Function>
+bool ProtectedSays(Function&& function) {
+    bool said = true;
+    Protected([&] { said = function(); });
+    return said;
+}
+
 }  // namespace base

@@ -26,11 +26,8 @@ void CallHook(const std::function<void()>& hook) {
     if (hook) base::Protected(hook);
 }
 
-// A hook that throws may have done anything.
 bool AskHook(const std::function<bool()>& hook) {
-    bool said = true;
-    if (hook) base::Protected([&] { said = hook(); });
-    return hook && said;
+    return hook && base::ProtectedSays(hook);
 }
 
 DrawList Record(const Node& scene, size_t expected = 0) {

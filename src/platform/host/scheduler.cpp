@@ -66,12 +66,7 @@ bool Scheduler::Advance(Node& scene, double seconds) {
     CollectBusy(scene, busy);
     bool ran = false;
     for (const NodePtr& node : busy) {
-        if (node->m_onScene && node->m_ticking) {
-            // A tick or timer that throws may have done anything.
-            bool ticked = true;
-            base::Protected([&] { ticked = node->Tick(seconds); });
-            ran |= ticked;
-        }
+        if (node->m_onScene && node->m_ticking) ran |= base::ProtectedSays([&] { return node->Tick(seconds); });
         if (const auto update = node->m_update; update && node->m_onScene) {
             ran = true;
             base::Protected([&] { (*update)(seconds); });
@@ -95,10 +90,7 @@ bool Scheduler::FireTimers(double seconds) {
         } else if (timer->elapsed >= timer->interval - kTimeSlack) {
             timer->elapsed -= timer->interval;
             if (!timer->repeats) Cancel(id);
-            bool worked = true;
-            const std::function<bool()>& callback = timer->callback;
-            base::Protected([&] { worked = callback(); });
-            fired |= worked;
+            fired |= base::ProtectedSays(timer->callback);
         }
         next = m_timers.upper_bound(id);
     }
