@@ -167,9 +167,10 @@ void Engine::FreeRemoved() {
     while (!m_removed.empty()) std::exchange(m_removed, {});
 }
 
-const Image& Engine::Render() {
+const Image& Engine::Render(LatePictures late) {
     if (!m_output) m_output = std::make_unique<Image>(m_outputWidth, m_outputHeight);
-    PaintFrame(*m_output, ArrangeFrame(Record(*m_scene), Viewport::Fit(m_outputWidth, m_outputHeight), *m_rasters));
+    PaintFrame(*m_output,
+               ArrangeFrame(Record(*m_scene), Viewport::Fit(m_outputWidth, m_outputHeight), *m_rasters, late));
     m_drawnFrame = m_frame + 1;
     return *m_output;
 }

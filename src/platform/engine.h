@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/content_folder.h"
+#include "platform/graphics/canvas.h"
 #include "platform/host/scheduler.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_list.h"
@@ -95,8 +96,9 @@ public:
     // Drops the pictures and animations that nothing uses, at the end of the frame, when the removed nodes are gone.
     void PurgeCaches() { m_purge = true; }
 
-    // Draws the scene at the output size as the window would, and returns the pixels.
-    const Image& Render();
+    // Draws the scene at the output size and returns the pixels: as the window would with ShowStandIn, and by default
+    // with every picture painted, as a picture of the screen is.
+    const Image& Render(LatePictures late = LatePictures::Wait);
     // True while frames are being drawn: in a window, or when the last frame was rendered.
     bool IsDrawing() const { return m_window ? !m_inBackground : m_drawnFrame != 0 && m_drawnFrame >= m_frame; }
     // Throws when the file cannot be written.

@@ -20,16 +20,27 @@ bool InBattle() {
     return combat.m_curField && combat.m_curField->Record().m_nResult == rules::RESULT_TYPE::UNKNOWN;
 }
 
-// Every frame of the battle on the screen, from the one after its screen has opened. The stand-in's work is left out:
-// a headless frame waits for its answers, which in a window come on their own time.
+// Draws the frames as a window does, from before the battle starts, which paints ahead what it will show, to its
+// screen.
+void DrawUntilTheBattle(drive::HeadlessGame& game, bool paced) {
+    auto& engine = platform::Engine::Current();
+    game.WaitUntil(
+        [&] {
+            engine.Render(platform::LatePictures::ShowStandIn);
+            if (paced) std::this_thread::sleep_for(std::chrono::duration<double>(platform::kFrameTime));
+            return game.Screen() == "VCombat";
+        },
+        "the battle screen");
+}
+
+// Every frame of the battle on the screen, from the one after its screen has opened, drawn as a window draws them.
+// The stand-in's work is left out: a headless frame waits for its answers, which in a window come on their own time.
 // Back to back, the frames come six times as fast as the game's, and the painting threads fall behind. Paced, they come
 // as the game's own loop runs them: a frame every 1/60 s, with a catching up after a stall, and the time between the
 // frames left to the painting threads; each figure is then one round of the loop, its frames stepped and one drawing.
 std::vector<double> FrameSeconds(drive::HeadlessGame& game, bool paced) {
     using platform::kFrameTime;
     constexpr auto kPeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
-    game.WaitFor("VCombat");
-    platform::Engine::Current().Render();
 
     std::vector<double> frames;
     auto next = Clock::now();
@@ -42,7 +53,7 @@ std::vector<double> FrameSeconds(drive::HeadlessGame& game, bool paced) {
             game.Step();
             next += kPeriod;
         } while (paced && next <= begin && InBattle());
-        platform::Engine::Current().Render();
+        platform::Engine::Current().Render(platform::LatePictures::ShowStandIn);
         frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count() -
                          (game.SecondsServing() - served));
     }
@@ -54,7 +65,9 @@ std::vector<double> FullBattleFrames(bool paced) {
     drive::HeadlessGame game({});
     auto& combat = FindModel<CombatManager>();
     const auto start = bench::FullBattle(FindModel<RangerManager>(), FindModel<KungfuManager>());
+    platform::Engine::Current().Render(platform::LatePictures::ShowStandIn);
     combat.StartCombat({rules::PLAY_TYPE::PLAY_RECORD, rules::CreateRecord(combat.BattleContext(), start)});
+    DrawUntilTheBattle(game, paced);
     return FrameSeconds(game, paced);
 }
 
@@ -72,6 +85,7 @@ std::vector<double> ArenaBattleFrames(bool paced) {
     game.Tap("OnTapEnemy:3");
     game.WaitFor("m_btnChallenge");
     game.Tap("m_btnChallenge");
+    DrawUntilTheBattle(game, paced);
     return FrameSeconds(game, paced);
 }
 

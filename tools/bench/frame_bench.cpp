@@ -56,14 +56,14 @@ void FloorFrame(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
-// A frame of the main screen, stepped and drawn, with its walkers, smoke and leaves moving.
+// A frame of the main screen, stepped and drawn as a window draws it, with its walkers, smoke and leaves moving.
 void TownFrame(benchmark::State& state) {
     drive::HeadlessGame game({});
     game.Login();
     game.Step(60);
     for ([[maybe_unused]] auto iteration : state) {
         game.Step();
-        benchmark::DoNotOptimize(&platform::Engine::Current().Render());
+        benchmark::DoNotOptimize(&platform::Engine::Current().Render(platform::LatePictures::ShowStandIn));
     }
 }
 

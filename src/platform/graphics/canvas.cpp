@@ -14,9 +14,15 @@ void Canvas::Fill(const Rect& area, Color color) {
     Add({.picture = {nullptr, {0, 0, 1, 1}}, .transform = Stretching({1, 1}, area), .color = color});
 }
 
-void Canvas::Draw(const Picture& picture, const Rect& area, Color color, Blend blend) {
+void Canvas::Draw(const Picture& picture, const Rect& area, Color color, Blend blend,
+                  const std::optional<Picture>& standIn) {
     if (!picture || picture.rect.width <= 0 || picture.rect.height <= 0) return;
-    Add({.picture = picture, .transform = Stretching(picture.GetSize(), area), .color = color, .blend = blend});
+    const bool fits = standIn && (!*standIn || standIn->GetSize() == picture.GetSize());
+    Add({.picture = picture,
+         .transform = Stretching(picture.GetSize(), area),
+         .color = color,
+         .blend = blend,
+         .standIn = fits ? standIn : std::nullopt});
 }
 
 void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend) {

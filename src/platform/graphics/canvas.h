@@ -28,11 +28,19 @@ struct DrawCommand {
     Use use = Use::Shown;
     // Upcoming within a few frames, as the next frames of an animation that is running are.
     bool soon = false;
+    // Where frames may be late (LatePictures), what is shown while the picture is still being painted, so that a frame
+    // of an animation does not wait for its painting: the last picture of the same size that the node showed, or
+    // nothing before it has shown one. None where the picture must be waited for.
+    std::optional<Picture> standIn;
 
     bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;
+
+// Whether a frame may show a picture's stand-in while the picture is being painted: a window's frames may, and are
+// drawn again once it is painted; a picture of the screen waits for every picture in it.
+enum class LatePictures { Wait, ShowStandIn };
 
 class Canvas {
 public:
@@ -46,7 +54,8 @@ public:
     // Both take the coordinates of the node being drawn, and apply its tint and opacity on top of `color`.
     void Fill(const Rect& area, Color color);
     // Stretches the picture over the area; a negative width or height mirrors it.
-    void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal);
+    void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal,
+              const std::optional<Picture>& standIn = std::nullopt);
     void DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend);
     // Says that the picture will be drawn in this node, at its own size: within a few frames when `soon`.
     void Foresee(const Picture& picture, bool soon = false);

@@ -75,6 +75,7 @@ const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
             DrawCommand& piece = storage.emplace_back(command);
             piece.picture = {tile.texture, {part.x - tile.area.x, part.y - tile.area.y, part.width, part.height}};
             piece.transform = command.transform * Transform::Translation(part.x - rect.x, part.y - rect.y);
+            piece.standIn = std::nullopt;
         }
     }
     return storage;
@@ -91,18 +92,37 @@ void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache&
     }
 }
 
-std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, RasterCache& rasters,
-                          Sharpness sharpness) {
+// The command itself; the same with its stand-in where that is painted and its own picture is not; or nothing where
+// the stand-in is nothing.
+const DrawCommand* Shown(const DrawCommand& command, double scale, RasterCache& rasters, Sharpness sharpness,
+                         LatePictures late, DrawCommand& storage) {
+    if (late == LatePictures::Wait || !command.standIn || rasters.IsReady(command.picture.texture, scale, sharpness))
+        return &command;
+    const Picture& standIn = *command.standIn;
+    if (standIn && !rasters.IsReady(standIn.texture, scale, sharpness)) return &command;
+    rasters.MarkUnsettled();
+    if (!standIn) return nullptr;
+    storage = command;
+    storage.picture = standIn;
+    return &storage;
+}
+
+std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, Sharpness sharpness,
+                          LatePictures late = LatePictures::Wait) {
     std::vector<Quad> quads;
     quads.reserve(commands.size());
-    for (const DrawCommand& command : commands) {
-        auto placement = command.use != Use::Upcoming ? Place(command, viewport) : std::nullopt;
+    DrawCommand storage;
+    for (const DrawCommand& given : commands) {
+        auto placement = given.use != Use::Upcoming ? Place(given, viewport) : std::nullopt;
         if (!placement) continue;
         RasterPtr raster;
-        if (command.picture) {
-            raster = rasters.Get(command.picture.texture, RasterScale(placement->transform, viewport.scale),
-                                 command.use == Use::Particle ? Sharpness::Loose : sharpness);
-            AimAtRaster(*placement, command, *raster);
+        if (given.picture) {
+            const double scale = RasterScale(placement->transform, viewport.scale);
+            const Sharpness wanted = given.use == Use::Particle ? Sharpness::Loose : sharpness;
+            const DrawCommand* command = Shown(given, scale, rasters, wanted, late, storage);
+            if (!command) continue;
+            raster = rasters.Get(command->picture.texture, scale, wanted);
+            AimAtRaster(*placement, *command, *raster);
             placement->opaque = raster->opaque;
         }
         if (!placement->source.IsEmpty()) quads.push_back({std::move(raster), *placement});
@@ -132,12 +152,13 @@ void PaintQuads(Image& target, const std::vector<Quad>& quads) {
 
 }  // namespace
 
-std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, RasterCache& rasters) {
+std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, RasterCache& rasters,
+                               LatePictures late) {
     DrawList storage;
     const DrawList& commands = Untiled(drawn, storage);
     rasters.BeginFrame(viewport.scale);
     PaintAhead(commands, viewport, rasters, true);
-    std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling);
+    std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling, late);
     rasters.EndFrame();
     return quads;
 }

@@ -16,7 +16,8 @@ struct Quad {
 };
 
 // One frame for the screen. What lies outside the viewport is left out, and so never painted.
-std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters);
+std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters,
+                               LatePictures late = LatePictures::Wait);
 // Paints the frame on black.
 void PaintFrame(Image& target, const std::vector<Quad>& quads);
 // The same within the boxes alone, leaving the rest of the target as it is.

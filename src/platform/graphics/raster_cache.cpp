@@ -88,6 +88,22 @@ bool RasterCache::IsPainted(const TexturePtr& texture) const {
                                [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); });
 }
 
+bool RasterCache::IsReady(const TexturePtr& texture, double scale, Sharpness sharpness) const {
+    const auto found = m_entries.find(texture.get());
+    if (found == m_entries.end() || found->second.texture.expired()) return false;
+    const Entry& entry = found->second;
+    scale = Affordable(*texture, scale);
+    const auto painted = [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); };
+    // As Choose would choose.
+    for (const RasterPtr& raster : entry.rasters) {
+        if (std::abs(raster->scale - scale) * LongerSide(*texture) < 0.5) return painted(raster);
+    }
+    if (sharpness == Sharpness::Exact || entry.rasters.empty()) return false;
+    if (sharpness == Sharpness::Settling && IsWishedLastFrame(entry, scale)) return false;
+    const RasterPtr usable = SmallestUsable(entry.rasters, scale);
+    return usable && painted(usable);
+}
+
 RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {
     for (const RasterPtr& raster : entry.rasters) {
         if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;
@@ -103,10 +119,15 @@ RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale
 
 bool RasterCache::WasWishedLastFrame(Entry& entry, double scale) const {
     std::erase_if(entry.wishes, [&](const Wish& wish) { return wish.frame + 1 < m_frame; });
-    const bool wished = std::ranges::any_of(
-        entry.wishes, [&](const Wish& wish) { return wish.frame < m_frame && std::abs(wish.scale - scale) < 1e-9; });
+    const bool wished = IsWishedLastFrame(entry, scale);
     entry.wishes.push_back({scale, m_frame});
     return wished;
+}
+
+bool RasterCache::IsWishedLastFrame(const Entry& entry, double scale) const {
+    return std::ranges::any_of(entry.wishes, [&](const Wish& wish) {
+        return wish.frame + 1 == m_frame && std::abs(wish.scale - scale) < 1e-9;
+    });
 }
 
 RasterPtr RasterCache::AddRaster(Entry& entry, const Texture& texture, double scale) {

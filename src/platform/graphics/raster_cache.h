@@ -51,10 +51,16 @@ public:
     void PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon = false);
     // True when the texture has pixels at some scale, so that showing it need not wait for a painting.
     bool IsPainted(const TexturePtr& texture) const;
+    // True when Get would not have to wait for a painting.
+    bool IsReady(const TexturePtr& texture, double scale, Sharpness sharpness) const;
+    // Something was shown in this frame in place of what is still being painted: the frame is to be drawn again.
+    void MarkUnsettled() { m_settled = false; }
 
     // Brackets the drawing of one frame at `outputScale` pixels a unit.
     void BeginFrame(double outputScale);
     void EndFrame();
+    // Pixels a unit, in the last frame.
+    double OutputScale() const { return m_outputScale; }
     // False when drawing the same frame again would make it sharper.
     bool IsSettled() const { return m_settled; }
     // How many times a texture has been painted.
@@ -74,6 +80,7 @@ private:
     Entry& EntryOf(const TexturePtr& texture);
     RasterPtr Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness);
     bool WasWishedLastFrame(Entry& entry, double scale) const;
+    bool IsWishedLastFrame(const Entry& entry, double scale) const;
     RasterPtr AddRaster(Entry& entry, const Texture& texture, double scale);
     void EvictDownTo(size_t budget);
 

@@ -151,7 +151,8 @@ void Window::Show(DrawList commands, RasterCache& rasters) {
         changed = Damage(m_shown, commands, viewport);
     m_shown = std::move(commands);
     m_viewport = viewport;
-    m_presenter->Present(ArrangeFrame(m_shown, viewport, rasters), changed ? &*changed : nullptr);
+    m_presenter->Present(ArrangeFrame(m_shown, viewport, rasters, LatePictures::ShowStandIn),
+                         changed ? &*changed : nullptr);
     m_stale = !rasters.IsSettled();
 }
 

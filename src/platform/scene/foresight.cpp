@@ -10,4 +10,11 @@ bool IsPaintedAhead(const Picture& picture) {
     return !picture || !engine.IsDrawing() || engine.Rasters().IsPainted(picture.texture);
 }
 
+void PaintAhead(const Picture& picture, double scale) {
+    Engine& engine = Engine::Current();
+    if (!picture || !engine.IsDrawing() || !picture.texture->PaintsOnAnyThread()) return;
+    RasterCache& rasters = engine.Rasters();
+    rasters.PaintAhead(picture.texture, scale * rasters.OutputScale(), false, true);
+}
+
 }  // namespace platform

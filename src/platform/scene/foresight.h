@@ -9,12 +9,15 @@ namespace platform {
 
 // True when showing the picture now would not have to wait for its painting: it is painted, or frames are not drawn.
 bool IsPaintedAhead(const Picture& picture);
+// Starts painting a picture that will be shown at `scale` on a scene that is not drawn yet, before what is foreseen
+// later. Nothing where frames are not drawn.
+void PaintAhead(const Picture& picture, double scale);
 
 // It works while it is shown on the scene.
 class Foresight : public Node {
 public:
-    // The scale at which the pictures will be shown.
-    explicit Foresight(double scale) { SetScale(scale); }
+    // The scale at which the pictures will be shown; `soon` puts them before what is foreseen without it.
+    explicit Foresight(double scale, bool soon = false) : m_soon(soon) { SetScale(scale); }
 
     void Expect(Picture picture) { m_pictures.push_back(std::move(picture)); }
     // The first frames; a sprite that plays the animation foresees the rest by itself.
@@ -25,11 +28,12 @@ public:
 
 protected:
     void Draw(Canvas& canvas) const override {
-        for (const Picture& picture : m_pictures) canvas.Foresee(picture);
+        for (const Picture& picture : m_pictures) canvas.Foresee(picture, m_soon);
     }
 
 private:
     std::vector<Picture> m_pictures;
+    bool m_soon;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/raster_cache.h"
+#include "platform/scene/foresight.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ bool Sprite::SetPicture(std::string_view name) {
 
 bool Sprite::SetPicture(Picture picture) {
     m_picture = std::move(picture);
+    m_standIn.reset();
     m_animation.reset();
     SetContentSize(m_picture.GetSize());
     return HasPicture();
@@ -65,7 +67,11 @@ void Sprite::StopObservingFrames(const base::Owner& owner) {
 }
 
 void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
+    // The last picture that was painted, which a late frame of the animation shows until its own is; before the
+    // first, nothing.
+    Picture standIn = m_picture && IsPaintedAhead(m_picture) ? m_picture : m_standIn.value_or(Picture());
     SetPicture(animation->frames[index].picture);
+    m_standIn = std::move(standIn);
     m_animation = animation;
     m_frameIndex = index;
     const FrameData& data = animation->frames[index].data;
@@ -76,7 +82,7 @@ void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
 }
 
 void Sprite::Draw(Canvas& canvas) const {
-    DrawPart(canvas, {0, 0, 1, 1});
+    DrawPart(canvas, {0, 0, 1, 1}, m_standIn);
     if (!m_animation) return;
     // The nearest last, since each is put before those that are painted later.
     const size_t end = std::min(m_frameIndex + 1 + kFramesForeseen, m_animation->frames.size());
@@ -84,14 +90,16 @@ void Sprite::Draw(Canvas& canvas) const {
         canvas.Foresee(m_animation->frames[next - 1].picture, true);
 }
 
-void Sprite::DrawPart(Canvas& canvas, const Rect& share) const {
+void Sprite::DrawPart(Canvas& canvas, const Rect& share, const std::optional<Picture>& standIn) const {
     const Size size = ContentSize();
     const Transform flip{m_flipX ? -1.0 : 1.0, 0, 0, m_flipY ? 1.0 : -1.0, m_flipX ? 1.0 : 0.0, m_flipY ? 0.0 : 1.0};
     const Rect cut = (Transform::Scaling(m_picture.rect.width, m_picture.rect.height) * flip).Apply(share);
     Rect area = Transform::Scaling(size.width, size.height).Apply(share);
     if (m_flipX) area = {area.Right(), area.y, -area.width, area.height};
     if (m_flipY) area = {area.x, area.Top(), area.width, -area.height};
-    canvas.Draw(m_picture.Cut(cut), area, kWhite, m_blend);
+    std::optional<Picture> cutStandIn = standIn;
+    if (cutStandIn && *cutStandIn) cutStandIn = cutStandIn->Cut(cut);
+    canvas.Draw(m_picture.Cut(cut), area, kWhite, m_blend, cutStandIn);
 }
 
 }  // namespace platform

@@ -47,7 +47,7 @@ public:
 protected:
     void Draw(Canvas& canvas) const override;
     // `share` is a part of the content, whose whole is (0, 0, 1, 1).
-    void DrawPart(Canvas& canvas, const Rect& share) const;
+    void DrawPart(Canvas& canvas, const Rect& share, const std::optional<Picture>& standIn = std::nullopt) const;
 
 private:
     struct Observer;
@@ -56,6 +56,8 @@ private:
     // The animation that the picture is a frame of, if any.
     std::shared_ptr<const Animation> m_animation;
     size_t m_frameIndex = 0;
+    // What a frame of the animation shows while it is being painted: the last picture that was, or nothing.
+    std::optional<Picture> m_standIn;
     Blend m_blend = Blend::Normal;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -55,7 +55,7 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count) {
     return row;
 }
 
-NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf) {
+NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf, bool soon) {
     auto pictures = std::make_shared<Node>();
     layout.Visit([&](Node& node) {
         const auto* sprite = dynamic_cast<Sprite*>(&node);
@@ -64,7 +64,7 @@ NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite
         const Picture& own = sprite->GetPicture();
         const double width = sprite->ContentSize().width;
         const double stretch = own && own.GetSize().width > 0 && width > 0 ? width / own.GetSize().width : 1;
-        pictures->Add<Foresight>(node.ScaleX() * stretch)->Expect(pictureOf ? pictureOf(*sprite) : own);
+        pictures->Add<Foresight>(node.ScaleX() * stretch, soon)->Expect(pictureOf ? pictureOf(*sprite) : own);
     });
     return pictures;
 }

@@ -29,7 +29,8 @@ NodePtr MakeStarRow(std::string_view picture, int32_t count);
 
 // Has the picture of every sprite in `layout` painted in the background, at the sprite's own scale, for as long as the
 // node that it gives is shown: a picture that first appears in the middle of an animation would be painted then.
-NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf = {});
+// `soon` puts them before what is foreseen without it.
+NodePtr PaintSpritesAhead(Node& layout, const std::function<Picture(const Sprite&)>& pictureOf = {}, bool soon = false);
 
 void PlayFrameSound(const FrameData& frame);
 

@@ -20,6 +20,7 @@ void CombatPlayer::EnterCombat(base::ResumeToken begin) {
 
 void CombatPlayer::StartWhenLoaded(const base::ResumeToken& begin) {
     if (!m_VCombat->UnitsLoaded()) return;
+    m_paintedAhead.clear();
     const rules::FieldTmpl* tmpl = FindFieldTmpl(*m_VCombat->m_field);
     if (tmpl && !tmpl->musicBG.empty()) GetAudio().PlayMusic(tmpl->musicBG);
     HeadsUp().PlayStartAnimation(begin);

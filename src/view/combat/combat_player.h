@@ -9,6 +9,9 @@ namespace view::combat {
 
 class CombatPlayer final : public rules::CombatPlayback, private Listener {
 public:
+    // Holds the pictures painted ahead until the figures have loaded.
+    explicit CombatPlayer(std::vector<Picture> paintedAhead = {}) : m_paintedAhead(std::move(paintedAhead)) {}
+
     void EnterCombat(base::ResumeToken begin) override;
     bool PlayAttack(const rules::CombatUnit& unit, base::ResumeToken resume) override;
     bool PlayHit(const rules::CombatUnit& unit, base::ResumeToken resume) override;
@@ -29,12 +32,13 @@ private:
 
     // The engine calls nothing before the screen has opened, and the screen stops the engine when it goes.
     VCombat* m_VCombat = nullptr;
+    std::vector<Picture> m_paintedAhead;
 };
 
 class BattlePresenter final : public CombatPresenter {
 public:
-    std::shared_ptr<rules::CombatPlayback> CreatePlayback(rules::CombatField& /*field*/) override {
-        return std::make_shared<CombatPlayer>();
+    std::shared_ptr<rules::CombatPlayback> CreatePlayback(rules::CombatField& field) override {
+        return std::make_shared<CombatPlayer>(VCombatUnit::PaintStandsAhead(field));
     }
 };
 

@@ -75,12 +75,13 @@ void VCombatUI::StartAnimaPlayEnd() {
 }
 
 void VCombatUI::PrepareBanner(int32_t headId, std::string_view name) {
-    const NodePtr pictures = PaintSpritesAhead(*m_nodeSuperSFX, [&](const Sprite& sprite) {
-        return &sprite == &*m_sprHead ? Bust(headId) : sprite.GetPicture();
-    });
+    // A super comes within a few turns, before much of what the figures foresee.
+    const NodePtr pictures = PaintSpritesAhead(
+        *m_nodeSuperSFX,
+        [&](const Sprite& sprite) { return &sprite == &*m_sprHead ? Bust(headId) : sprite.GetPicture(); }, true);
     // The name is the largest of the banner's pictures, and would be painted in the frame that first shows it.
     for (Label* label : {&*m_labelSkill, &*m_labelSkillAdditive})
-        pictures->Add<Foresight>(label->ScaleX())->Expect(label->Foresee(name));
+        pictures->Add<Foresight>(label->ScaleX(), true)->Expect(label->Foresee(name));
     pictures->SetTag(headId);
     AddChild(pictures);
 }

@@ -9,13 +9,17 @@ namespace view::combat {
 namespace {
 
 constexpr double LOOP_EFFECT_SCALE = 1.6;
-// How long a figure waits for the painting of its first stand picture: a second, should it never be drawn.
-constexpr int MOST_FRAMES_WAITED = 60;
 constexpr int32_t SUPER_READY_EFFECT = 90001;
 
 // In the order of ANIMA_TYPE.
 constexpr std::array ANIMATION_NAMES{"Action", "Attack", "BeHit", "CritHit", "Evasion",
                                      "Parry",  "Mained", "Move",  "Stand",   "Victory"};
+
+// Null for a type outside the table or an animation not in the cache.
+AnimationPtr FindUnitAnimation(int32_t modelId, VCombatUnit::ANIMA_TYPE type) {
+    const auto* name = base::At(ANIMATION_NAMES, static_cast<int>(type));
+    return name ? FindAnimation(fmt::format("{}/Combat{}", modelId, *name)) : nullptr;
+}
 
 Action FlashRed(double duration) {
     return Sequence(TintTo(TICK, {255, 0, 0}), TintTo(std::max(duration - TICK, 0.0) * 0.4, kWhite));
@@ -35,6 +39,21 @@ VCombatUnit::VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfi
     if (!defends) m_nodeLoopSFX->SetScaleX(-LOOP_EFFECT_SCALE);
     m_nodeCost->SetPosition(0, 40);
     AnimationCache();
+}
+
+std::vector<Picture> VCombatUnit::PaintStandsAhead(const rules::CombatField& field) {
+    std::vector<Picture> pictures;
+    for (const rules::CombatTeam* team : field.Teams()) {
+        for (const auto& [slot, unit] : team->m_tUnitMap) {
+            if (!unit.m_unitTmpl) continue;
+            const int32_t model = unit.m_unitTmpl->m_nModelID;
+            if (!base::Protected([&] { LoadSheet(ranger::ModelSheet(model)); })) continue;
+            const AnimationPtr stand = FindUnitAnimation(model, ANIMA_TYPE::STAND);
+            if (!stand || stand->frames.empty()) continue;
+            platform::PaintAhead(pictures.emplace_back(stand->frames.front().picture), UNIT_SCALE);
+        }
+    }
+    return pictures;
 }
 
 int VCombatUnit::ZOfSlot(int32_t slot) {
@@ -64,12 +83,12 @@ void VCombatUnit::LoadEffectSheets() {
     CheckLoaded();
 }
 
-// The stand loop is painted in the background while the hit effects load, so that it is ready when it starts with the
-// last sheet: twelve figures painted at once in one frame would stall the screen. One picture of each figure a frame,
-// so that every figure has its next one first.
+// The stand loop's first picture is painted from the start of the battle (PaintStandsAhead), the rest of it while the
+// loop plays: one picture of each figure a frame, so that every figure has its next one first.
 // The loop is kept ready for the whole battle: it comes round only once a second, and would otherwise make room for
 // each blow's pictures and be painted anew. So is what a turn shows first, the step off and the swing, since a turn
-// starts without notice and shows it at once; the first turn comes long after the loop, which is painted first.
+// starts without notice and shows it at once; the first turn comes long after the loop, which is painted first. Those
+// pictures are found one figure a tick, since finding a picture the first time reads its file.
 void VCombatUnit::PaintAhead() {
     const auto ready = Add<Foresight>(UNIT_SCALE);
     const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
@@ -77,19 +96,15 @@ void VCombatUnit::PaintAhead() {
     if (standFrames > 0) ready->Expect(stand->frames[0].picture);
     for (size_t frame = 1; frame < standFrames; ++frame)
         After(frame * TICK, [ready, picture = stand->frames[frame].picture] { ready->Expect(picture); });
-    After(standFrames * TICK, [this, ready] {
+    const int turnOfFigure = m_tInfo.m_nPos + (m_tInfo.Side() == rules::TEAM_TYPE::DEFENCE ? rules::GRID_SLOTS : 0);
+    After(static_cast<double>(standFrames + turnOfFigure) * TICK, [this, ready] {
         if (const Picture move = MoveFrame()) ready->Expect(move);
         ready->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
     });
 }
 
-// The painting of the stand loop's first picture counts as part of the loading, so that the frame in which the loop
-// starts does not paint it, for every figure at once. Where nothing is drawn, nothing is waited for.
 void VCombatUnit::CheckLoaded() {
     if (m_nPendingSheets > 0 || m_bLoadComp) return;
-    const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
-    const Picture first = stand && !stand->frames.empty() ? stand->frames.front().picture : Picture();
-    if (!IsPaintedAhead(first) && m_nFramesWaited++ < MOST_FRAMES_WAITED) return After(0, [this] { CheckLoaded(); });
     m_bLoadComp = true;
     PlayRepeatAnimation();
 }
@@ -100,9 +115,7 @@ int32_t VCombatUnit::EffectId(EFFECT_TYPE type) const {
 }
 
 AnimationPtr VCombatUnit::GetAnimationFromeCache(ANIMA_TYPE type) const {
-    const auto* name = base::At(ANIMATION_NAMES, static_cast<int>(type));
-    if (!name || !m_tInfo.m_unitTmpl) return nullptr;
-    return FindAnimation(fmt::format("{}/Combat{}", m_tInfo.m_unitTmpl->m_nModelID, *name));
+    return m_tInfo.m_unitTmpl ? FindUnitAnimation(m_tInfo.m_unitTmpl->m_nModelID, type) : nullptr;
 }
 
 Action VCombatUnit::GetAnimation(ANIMA_TYPE type) const {

@@ -20,6 +20,11 @@ public:
 
     VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfig& config);
 
+    // Has the first picture of each unit's stand loop painted while the battle screen opens, so that a figure's loop
+    // starts with its last sheet and that frame does not paint it. The pictures are to be held until the figures
+    // have loaded, or the screen that goes would take them along.
+    static std::vector<Picture> PaintStandsAhead(const rules::CombatField& field);
+
     // Nearer lanes are drawn over farther ones.
     static int ZOfSlot(int32_t slot);
 
@@ -62,7 +67,6 @@ private:
     int32_t EffectId(EFFECT_TYPE type) const;
 
     int m_nPendingSheets = 0;
-    int m_nFramesWaited = 0;
 };
 
 }  // namespace view::combat

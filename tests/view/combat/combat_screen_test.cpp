@@ -1,5 +1,7 @@
 // Whole battles: how they open, and that they reach their end whatever is missing.
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "message/chapter.h"
 #include "model/chapter/chapter_manager.h"
@@ -82,28 +84,29 @@ TEST(CombatScreen, AFigureStandsFromTheFrameItsLastSheetLoads) {
     EXPECT_EQ(loaded.size(), game.View().m_tUnitMap.size());
 }
 
-// Where frames are drawn, the painting of a figure's first stand picture is part of its loading: the frame in which
-// twelve loops start at once would otherwise paint twelve pictures.
-TEST(CombatScreen, WhileFramesAreDrawnAFigureStandsOnceItsFirstPictureIsPainted) {
+// Where frames are drawn, each figure's first stand picture is painted from the moment the battle starts, with no
+// frame of its screen drawn: the frame in which twelve loops start would otherwise paint twelve pictures.
+TEST(CombatScreen, WhileFramesAreDrawnTheFiguresFirstPicturesArePaintedFromTheBattlesStart) {
     ShownBattle game;
     game.HoldRequests();
-    game.Push(Skirmish());
-    game.WaitFor("VCombat");
     auto& engine = platform::Engine::Current();
     engine.Render();
-    std::set<int64_t> loaded;
-    game.WaitUntil(
-        [&] {
-            for (const auto& [id, figure] : game.View().m_tUnitMap) {
-                if (!figure->m_bLoadComp || !loaded.insert(id).second) continue;
-                const auto stand = figure->GetAnimationFromeCache(VCombatUnit::ANIMA_TYPE::STAND);
-                EXPECT_TRUE(engine.Rasters().IsPainted(stand->frames.front().picture.texture)) << "unit " << id;
+    game.Push(Skirmish());
+    int figures = 0;
+    for (const rules::CombatTeam* team : game.Field().Teams()) {
+        for (const auto& [slot, unit] : team->m_tUnitMap) {
+            const auto stand = FindAnimation(fmt::format("{}/CombatStand", unit.m_unitTmpl->m_nModelID));
+            ASSERT_TRUE(stand) << "unit " << unit.m_nID;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!engine.Rasters().IsPainted(stand->frames.front().picture.texture) &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            engine.Render();
-            return game.Field().m_nRound > 0;
-        },
-        "the first round");
-    EXPECT_EQ(loaded.size(), game.View().m_tUnitMap.size());
+            EXPECT_TRUE(engine.Rasters().IsPainted(stand->frames.front().picture.texture)) << "unit " << unit.m_nID;
+            ++figures;
+        }
+    }
+    EXPECT_EQ(figures, 5);
 }
 
 TEST(CombatScreen, ABattleWaitsForItsOwnScreen) {

@@ -1,0 +1,92 @@
+// A window's frame does not wait for the painting of an animation's next picture: it shows the last one painted.
+#include <chrono>
+#include <future>
+
+#include "platform/action/animation.h"
+#include "platform/graphics/raster_cache.h"
+#include "platform/scene/sprite.h"
+#include "support/engine_fixture.h"
+
+namespace platform {
+namespace {
+
+using std::chrono::seconds;
+
+class LatePicturesTest : public test::EngineFixture {
+protected:
+    LatePicturesTest() {
+        m_sprite->SetPosition(100, 100);
+        Scene().AddChild(m_sprite);
+    }
+
+    ~LatePicturesTest() override { m_release.set_value(); }
+
+    static Picture Plain(Color color) {
+        return Picture(Texture::Make(
+            {40, 40}, [color](double scale) { return Image(PixelsFor(40, scale), PixelsFor(40, scale), color); },
+            Texture::Thread::Any));
+    }
+
+    // Green, painted only once released; a frame that waits for it waits a while, and then sees it.
+    Picture Held() {
+        return Picture(Texture::Make(
+            {40, 40},
+            [released = m_released](double scale) {
+                released.wait_for(seconds(2));
+                return Image(PixelsFor(40, scale), PixelsFor(40, scale), Color{0, 255, 0});
+            },
+            Texture::Thread::Any));
+    }
+
+    std::string ShownAt(int x, int y, LatePictures late) {
+        const Color color = m_engine.Render(late).ColorAt(x, 639 - y);
+        return fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b);
+    }
+
+    void WaitUntilPainted(const Picture& picture) {
+        while (!m_engine.Rasters().IsPainted(picture.texture))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+    SpritePtr m_sprite = std::make_shared<Sprite>();
+};
+
+TEST_F(LatePicturesTest, AnAnimationShowsItsLastPaintedFrameUntilTheNextIsPainted) {
+    const Picture green = Held();
+    const auto animation =
+        std::make_shared<Animation>(Animation{.frames = {{Plain(Color{255, 0, 0}), 0.1}, {green, 0.1}}});
+    m_sprite->ShowFrame(animation, 0);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "ff0000");
+
+    m_sprite->ShowFrame(animation, 1);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "ff0000");
+    EXPECT_FALSE(m_engine.Rasters().IsSettled()) << "the frame is to be drawn again";
+
+    m_release.set_value();
+    m_release = {};
+    WaitUntilPainted(green);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
+    EXPECT_TRUE(m_engine.Rasters().IsSettled());
+}
+
+TEST_F(LatePicturesTest, AFirstFrameShowsNothingMeanwhileAndAPictureOfTheScreenWaits) {
+    const auto animation = std::make_shared<Animation>(Animation{.frames = {{Held(), 0.1}}});
+    m_engine.Render();
+    m_sprite->ShowFrame(animation, 0);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "000000");
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "00ff00");
+}
+
+// Only an animation's frames may be late: a picture that is set is waited for, as a screen shows it whole.
+TEST_F(LatePicturesTest, ASetPictureIsWaitedFor) {
+    const auto animation = std::make_shared<Animation>(Animation{.frames = {{Plain(Color{255, 0, 0}), 0.1}}});
+    m_sprite->ShowFrame(animation, 0);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "ff0000");
+    m_sprite->SetPicture(Held());
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
+}
+
+}  // namespace
+}  // namespace platform
