@@ -66,5 +66,28 @@ TEST_F(PaintAheadTest, APictureIsPaintedOnceHoweverOftenItIsHurried) {
     EXPECT_EQ(Begun(), std::vector<int>{1});
 }
 
+// Pixels that make room for others are given back on a painting thread, but given back all the same.
+TEST_F(PaintAheadTest, ThePixelsLetGoAreFreed) {
+    RasterCache rasters;
+    const auto screenful = [] {
+        return Texture::Make(
+            kDesignSize, [](double) { return Image(960, 640, kBlack); }, Texture::Thread::Any);
+    };
+    std::vector<TexturePtr> textures{screenful()};
+    rasters.BeginFrame(1);
+    rasters.PaintAhead(textures.front(), 1, true);
+    const std::weak_ptr<Raster> first = rasters.Get(textures.front(), 1, Sharpness::Exact);
+    rasters.EndFrame();
+    for (int frame = 0; frame < 20; ++frame) {
+        rasters.BeginFrame(1);
+        rasters.Get(textures.emplace_back(screenful()), 1, Sharpness::Exact);
+        rasters.EndFrame();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!first.expired() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(first.expired());
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/script_error.h"
 
@@ -58,10 +59,21 @@ void PaintQueue::Hurry(const std::shared_ptr<PaintJob>& job) {
     if (!job->IsStarted() && job->MarkHurried()) Add(job, true);
 }
 
+void PaintQueue::Dispose(std::vector<RasterPtr> rasters) {
+    const std::lock_guard lock(m_mutex);
+    std::ranges::move(rasters, std::back_inserter(m_disposals));
+    m_added.notify_one();
+}
+
 void PaintQueue::Work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(m_mutex);
-        if (!m_added.wait(lock, stop, [this] { return !m_jobs.empty(); })) break;
+        if (!m_added.wait(lock, stop, [this] { return !m_jobs.empty() || !m_disposals.empty(); })) break;
+        if (!m_disposals.empty()) {
+            std::vector<RasterPtr> disposals = std::exchange(m_disposals, {});
+            lock.unlock();
+            continue;
+        }
         const std::shared_ptr<PaintJob> job = m_jobs.front().lock();
         m_jobs.pop_front();
         lock.unlock();

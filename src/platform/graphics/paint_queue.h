@@ -46,6 +46,8 @@ public:
     void Add(const std::shared_ptr<PaintJob>& job, bool urgent);
     // Puts a job that is waiting its turn before all others, once; it is skipped where it stood.
     void Hurry(const std::shared_ptr<PaintJob>& job);
+    // Lets go of the rasters on a painting thread, before the next painting.
+    void Dispose(std::vector<RasterPtr> rasters);
 
 private:
     void Work(const std::stop_token& stop);
@@ -53,6 +55,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_added;
     std::deque<std::weak_ptr<PaintJob>> m_jobs;
+    std::vector<RasterPtr> m_disposals;
     std::vector<std::jthread> m_threads;
 };
 

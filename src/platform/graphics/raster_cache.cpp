@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/graphics/paint_queue.h"
@@ -144,7 +145,12 @@ void RasterCache::BeginFrame(double outputScale) {
 }
 
 void RasterCache::EndFrame() {
-    std::erase_if(m_entries, [](const auto& item) { return item.second.texture.expired(); });
+    std::vector<RasterPtr> gone;
+    std::erase_if(m_entries, [&gone](auto& item) {
+        if (!item.second.texture.expired()) return false;
+        std::ranges::move(item.second.rasters, std::back_inserter(gone));
+        return true;
+    });
     // What was painted ahead counts at its trimmed size from now on, not at the size it was expected to have.
     for (auto& [texture, entry] : m_entries) {
         for (const RasterPtr& raster : entry.rasters) {
@@ -152,10 +158,20 @@ void RasterCache::EndFrame() {
         }
     }
     EvictDownTo(
-        static_cast<size_t>(kScreenfuls * kDesignSize.width * kDesignSize.height * m_outputScale * m_outputScale));
+        static_cast<size_t>(kScreenfuls * kDesignSize.width * kDesignSize.height * m_outputScale * m_outputScale),
+        gone);
+    Dispose(std::move(gone));
 }
 
-void RasterCache::EvictDownTo(size_t budget) {
+// Giving back the pixels of a screenful of pictures takes milliseconds, which the frame need not wait for. What the
+// graphics card holds goes back on this thread.
+void RasterCache::Dispose(std::vector<RasterPtr> rasters) {
+    if (!m_queue) return;
+    std::erase_if(rasters, [](const RasterPtr& raster) { return raster.use_count() > 1 || raster->upload; });
+    if (!rasters.empty()) m_queue->Dispose(std::move(rasters));
+}
+
+void RasterCache::EvictDownTo(size_t budget, std::vector<RasterPtr>& evicted) {
     std::vector<std::pair<uint64_t, size_t>> uses;
     size_t total = 0;
     for (const auto& [texture, entry] : m_entries) {
@@ -173,7 +189,10 @@ void RasterCache::EvictDownTo(size_t budget) {
         total -= pixels;
     }
     for (auto& [texture, entry] : m_entries) {
-        std::erase_if(entry.rasters, [stale](const RasterPtr& raster) { return raster->lastUse <= stale; });
+        const auto old = std::ranges::stable_partition(
+            entry.rasters, [stale](const RasterPtr& raster) { return raster->lastUse > stale; });
+        std::move(old.begin(), old.end(), std::back_inserter(evicted));
+        entry.rasters.erase(old.begin(), old.end());
     }
 }
 

@@ -82,7 +82,9 @@ private:
     bool WasWishedLastFrame(Entry& entry, double scale) const;
     bool IsWishedLastFrame(const Entry& entry, double scale) const;
     RasterPtr AddRaster(Entry& entry, const Texture& texture, double scale);
-    void EvictDownTo(size_t budget);
+    // Adds what it lets go of to `evicted`.
+    void EvictDownTo(size_t budget, std::vector<RasterPtr>& evicted);
+    void Dispose(std::vector<RasterPtr> rasters);
 
     std::unordered_map<const Texture*, Entry> m_entries;
     std::unique_ptr<PaintQueue> m_queue;
