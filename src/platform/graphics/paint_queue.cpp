@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/script_error.h"
 
@@ -61,7 +62,7 @@ void PaintQueue::Hurry(const std::shared_ptr<PaintJob>& job) {
 
 void PaintQueue::Dispose(std::vector<RasterPtr> rasters) {
     const std::lock_guard lock(m_mutex);
-    std::ranges::move(rasters, std::back_inserter(m_disposals));
+    std::move(rasters.begin(), rasters.end(), std::back_inserter(m_disposals));
     m_added.notify_one();
 }
 

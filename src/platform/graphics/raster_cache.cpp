@@ -148,7 +148,7 @@ void RasterCache::EndFrame() {
     std::vector<RasterPtr> gone;
     std::erase_if(m_entries, [&gone](auto& item) {
         if (!item.second.texture.expired()) return false;
-        std::ranges::move(item.second.rasters, std::back_inserter(gone));
+        std::move(item.second.rasters.begin(), item.second.rasters.end(), std::back_inserter(gone));
         return true;
     });
     // What was painted ahead counts at its trimmed size from now on, not at the size it was expected to have.
@@ -189,10 +189,11 @@ void RasterCache::EvictDownTo(size_t budget, std::vector<RasterPtr>& evicted) {
         total -= pixels;
     }
     for (auto& [texture, entry] : m_entries) {
-        const auto old = std::ranges::stable_partition(
-            entry.rasters, [stale](const RasterPtr& raster) { return raster->lastUse > stale; });
-        std::move(old.begin(), old.end(), std::back_inserter(evicted));
-        entry.rasters.erase(old.begin(), old.end());
+        std::vector<RasterPtr>& rasters = entry.rasters;
+        const auto old = std::stable_partition(rasters.begin(), rasters.end(),
+                                               [stale](const RasterPtr& raster) { return raster->lastUse > stale; });
+        std::move(old, rasters.end(), std::back_inserter(evicted));
+        rasters.erase(old, rasters.end());
     }
 }
 
