@@ -21,6 +21,15 @@ AnimationPtr FindUnitAnimation(int32_t modelId, VCombatUnit::ANIMA_TYPE type) {
     return name ? FindAnimation(fmt::format("{}/Combat{}", modelId, *name)) : nullptr;
 }
 
+// A sheet that cannot be read is reported once, by the figure's own loading.
+bool LoadsQuietly(const std::string& sheet) {
+    try {
+        return LoadSheet(sheet);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Action FlashRed(double duration) {
     return Sequence(TintTo(TICK, {255, 0, 0}), TintTo(std::max(duration - TICK, 0.0) * 0.4, kWhite));
 }
@@ -47,7 +56,7 @@ std::vector<Picture> VCombatUnit::PaintStandsAhead(const rules::CombatField& fie
         for (const auto& [slot, unit] : team->m_tUnitMap) {
             if (!unit.m_unitTmpl) continue;
             const int32_t model = unit.m_unitTmpl->m_nModelID;
-            if (!base::Protected([&] { LoadSheet(ranger::ModelSheet(model)); })) continue;
+            if (!LoadsQuietly(ranger::ModelSheet(model))) continue;
             const AnimationPtr stand = FindUnitAnimation(model, ANIMA_TYPE::STAND);
             if (!stand || stand->frames.empty()) continue;
             platform::PaintAhead(pictures.emplace_back(stand->frames.front().picture), UNIT_SCALE);

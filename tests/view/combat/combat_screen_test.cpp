@@ -201,6 +201,26 @@ TEST(CombatScreen, ABattleIsPlayedToItsEndWhateverThePackLacks) {
     }
 }
 
+// The figures' sheets are read twice, as the battle starts and as each figure loads, and a broken one is told of once.
+TEST(CombatScreen, ABrokenFigureSheetIsReportedOnce) {
+    test::TempPack pack;
+    pack.LinkDefaultPack();
+    for (const auto& entry : fs::recursive_directory_iterator(pack.Path() / "animations")) {
+        if (entry.path().filename() != "animation.xml") continue;
+        fs::remove(entry.path());
+        base::WriteFileAtomically(entry.path(), "<sheet><animation");
+    }
+    ShownBattle game(launch::Options{.m_content = pack.Path()});
+    game.AllowMissingContent();
+    game.KeepScriptErrors();
+    game.HoldRequests();
+    game.Push(Skirmish());
+    game.Step(30);
+    const std::vector<std::string>& errors = game.ScriptErrors();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << errors.front();
+}
+
 TEST(CombatScreen, AUnitWithoutATemplateFightsUnseen) {
     ShownBattle game;
     game.HoldRequests();
