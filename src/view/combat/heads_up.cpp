@@ -57,8 +57,9 @@ void VCombatUI::PrepareStart() {
     ShowIfPresent(*m_sprTextTerr, fmt::format("view/icon/terrain/field_battle_{}.png", terrain));
     m_nodeStart->Child<Layer>(START_TOUCH_TAG).SwallowTouches(MODAL_PRIORITY);
     m_sprRotate->SetUpdate([this](double) { m_sprRotate->SetRotation(std::fmod(m_sprRotate->Rotation() + 30, 360)); });
-    // The opening's two words appear in the middle of it, and are painted while the figures load.
-    m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart));
+    // The opening's two words appear in the middle of it, and are painted while the figures load, before the frames
+    // that the figures foresee.
+    m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart, {}, true));
 }
 
 void VCombatUI::PlayStartAnimation(std::function<void()> callback) {
