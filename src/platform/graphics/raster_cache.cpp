@@ -33,6 +33,19 @@ size_t PixelCount(const Raster& raster, const Texture& texture) {
            PixelsFor(texture.GetSize().height, raster.scale);
 }
 
+// Showing it need not wait for a painting.
+bool HasPixels(const RasterPtr& raster) {
+    return !raster->job || raster->job->IsPainted();
+}
+
+// The raster within half a pixel of that scale, if any.
+RasterPtr AtScale(const std::vector<RasterPtr>& rasters, const Texture& texture, double scale) {
+    for (const RasterPtr& raster : rasters) {
+        if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;
+    }
+    return nullptr;
+}
+
 RasterPtr SmallestUsable(const std::vector<RasterPtr>& rasters, double scale) {
     RasterPtr best;
     for (const RasterPtr& raster : rasters) {
@@ -85,8 +98,7 @@ void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgen
 bool RasterCache::IsPainted(const TexturePtr& texture) const {
     const auto entry = m_entries.find(texture.get());
     return entry != m_entries.end() && !entry->second.texture.expired() &&
-           std::ranges::any_of(entry->second.rasters,
-                               [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); });
+           std::ranges::any_of(entry->second.rasters, HasPixels);
 }
 
 bool RasterCache::IsReady(const TexturePtr& texture, double scale, Sharpness sharpness) const {
@@ -94,21 +106,16 @@ bool RasterCache::IsReady(const TexturePtr& texture, double scale, Sharpness sha
     if (found == m_entries.end() || found->second.texture.expired()) return false;
     const Entry& entry = found->second;
     scale = Affordable(*texture, scale);
-    const auto painted = [](const RasterPtr& raster) { return !raster->job || raster->job->IsPainted(); };
     // As Choose would choose.
-    for (const RasterPtr& raster : entry.rasters) {
-        if (std::abs(raster->scale - scale) * LongerSide(*texture) < 0.5) return painted(raster);
-    }
+    if (const RasterPtr exact = AtScale(entry.rasters, *texture, scale)) return HasPixels(exact);
     if (sharpness == Sharpness::Exact || entry.rasters.empty()) return false;
     if (sharpness == Sharpness::Settling && IsWishedLastFrame(entry, scale)) return false;
     const RasterPtr usable = SmallestUsable(entry.rasters, scale);
-    return usable && painted(usable);
+    return usable && HasPixels(usable);
 }
 
 RasterPtr RasterCache::Choose(Entry& entry, const Texture& texture, double scale, Sharpness sharpness) {
-    for (const RasterPtr& raster : entry.rasters) {
-        if (std::abs(raster->scale - scale) * LongerSide(texture) < 0.5) return raster;
-    }
+    if (RasterPtr exact = AtScale(entry.rasters, texture, scale)) return exact;
     if (sharpness == Sharpness::Exact) return AddRaster(entry, texture, scale);
     if (sharpness == Sharpness::Settling) {
         if (entry.rasters.empty() || WasWishedLastFrame(entry, scale)) return AddRaster(entry, texture, scale);
