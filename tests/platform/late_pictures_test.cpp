@@ -6,6 +6,7 @@
 #include "platform/graphics/raster_cache.h"
 #include "platform/scene/sprite.h"
 #include "support/engine_fixture.h"
+#include "support/poll.h"
 
 namespace platform {
 namespace {
@@ -44,8 +45,7 @@ protected:
     }
 
     void WaitUntilPainted(const Picture& picture) {
-        while (!m_engine.Rasters().IsPainted(picture.texture))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        test::PollUntil([&] { return m_engine.Rasters().IsPainted(picture.texture); });
     }
 
     std::promise<void> m_release;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/graphics/raster_cache.h"
+#include "support/poll.h"
 
 namespace platform {
 namespace {
@@ -28,9 +29,7 @@ protected:
     }
 
     void WaitForAll(RasterCache& rasters, const std::vector<TexturePtr>& textures) {
-        for (const TexturePtr& texture : textures) {
-            while (!rasters.IsPainted(texture)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (const TexturePtr& texture : textures) test::PollUntil([&] { return rasters.IsPainted(texture); });
     }
 
     std::vector<int> Begun() {
@@ -84,10 +83,7 @@ TEST_F(PaintAheadTest, ThePixelsLetGoAreFreed) {
         rasters.Get(textures.emplace_back(screenful()), 1, Sharpness::Exact);
         rasters.EndFrame();
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!first.expired() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(test::PollUntil([&] { return first.expired(); }));
 }
 
 }  // namespace

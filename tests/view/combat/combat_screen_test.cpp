@@ -1,13 +1,12 @@
 // Whole battles: how they open, and that they reach their end whatever is missing.
-#include <chrono>
 #include <regex>
-#include <thread>
 
 #include "message/chapter.h"
 #include "model/chapter/chapter_manager.h"
 #include "model/combat/pregen_combat.h"
 #include "platform/graphics/raster_cache.h"
 #include "shown_battle.h"
+#include "support/poll.h"
 #include "support/temp_pack.h"
 
 namespace view::combat {
@@ -97,12 +96,10 @@ TEST(CombatScreen, WhileFramesAreDrawnTheFiguresFirstPicturesArePaintedFromTheBa
         for (const auto& [slot, unit] : team->m_tUnitMap) {
             const auto stand = FindAnimation(fmt::format("{}/CombatStand", unit.m_unitTmpl->m_nModelID));
             ASSERT_TRUE(stand) << "unit " << unit.m_nID;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!engine.Rasters().IsPainted(stand->frames.front().picture.texture) &&
-                   std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            EXPECT_TRUE(engine.Rasters().IsPainted(stand->frames.front().picture.texture)) << "unit " << unit.m_nID;
+            EXPECT_TRUE(test::PollUntil([&] {
+                return engine.Rasters().IsPainted(stand->frames.front().picture.texture);
+            })) << "unit "
+                << unit.m_nID;
             ++figures;
         }
     }
