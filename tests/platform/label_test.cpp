@@ -8,6 +8,7 @@
 #include "platform/scene/foresight.h"
 #include "platform/stage.h"
 #include "platform/text/line_breaker.h"
+#include "support/poll.h"
 
 namespace platform {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(LabelTest, ShowsAForeseenTextWithoutPaintingItAgain) {
     TextStyle smaller = style;
     smaller.m_size = 30;
     EXPECT_EQ(label->ContentSize(), Label("一骑当千", smaller).ContentSize());
+}
+
+// Text that may be late is painted on a painting thread: until then a window's frame leaves it out, and is drawn
+// again; a picture of the screen waits for it as for any other.
+TEST_F(LabelTest, TextThatMayBeLateIsShownOnceAPaintingThreadHasPaintedIt) {
+    Show(R"(<label at="480 320" text="■" font="100" fill="#ff00ff"/>)");
+    const Image plain = m_engine.Render();
+    m_engine.Scene().RemoveAllChildren();
+    const auto late = m_engine.Scene().Add<Label>("■", TextStyle{.m_size = 100, .m_fill = {255, 0, 255}});
+    late->SetPosition(480, 320);
+    late->SetShownLate(true);
+
+    RasterCache& rasters = m_engine.Rasters();
+    const Image first = m_engine.Render(LatePictures::ShowStandIn);
+    EXPECT_TRUE(first.ColorAt(480, 320) == kBlack ? !rasters.IsSettled() : first.Pixels() == plain.Pixels());
+    EXPECT_TRUE(test::PollUntil([&] {
+        m_engine.Render(LatePictures::ShowStandIn);
+        return rasters.IsSettled();
+    }));
+    EXPECT_EQ(m_engine.Render(LatePictures::ShowStandIn).Pixels(), plain.Pixels());
+
+    late->SetText("▲");
+    late->SetText("■");
+    EXPECT_EQ(m_engine.Render().Pixels(), plain.Pixels());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
-// A window's frame does not wait for the painting of an animation's next picture: it shows the last one painted.
+// A window's frame does not wait for the painting of an animation's next picture, a particle's or the like: it shows
+// the last one painted, or nothing.
+#include <algorithm>
 #include <chrono>
 #include <future>
 
 #include "platform/action/animation.h"
+#include "platform/assets/assets.h"
+#include "platform/graphics/compose.h"
 #include "platform/graphics/raster_cache.h"
+#include "platform/scene/foresight.h"
 #include "platform/scene/sprite.h"
 #include "support/engine_fixture.h"
 #include "support/poll.h"
@@ -86,6 +91,49 @@ TEST_F(LatePicturesTest, ASetPictureIsWaitedFor) {
     EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "ff0000");
     m_sprite->SetPicture(Held());
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
+}
+
+// A particle of a burst is left out of a window's frame until its picture is painted, and the frame is drawn again;
+// a picture that only the game thread paints is never painted ahead, and is waited for.
+TEST_F(LatePicturesTest, AParticleAppearsOnceItsPictureIsPainted) {
+    const auto particleOf = [](const Picture& picture) {
+        Canvas canvas;
+        canvas.DrawParticle(picture, Transform::Translation(100, 100), kWhite, Blend::Normal);
+        return canvas.TakeCommands();
+    };
+    RasterCache& rasters = m_engine.Rasters();
+    const Viewport viewport = Viewport::Fit(960, 640);
+    const Picture green = Held();
+    EXPECT_TRUE(ArrangeFrame(particleOf(green), viewport, rasters, LatePictures::ShowStandIn).empty());
+    EXPECT_FALSE(rasters.IsSettled());
+
+    m_release.set_value();
+    m_release = {};
+    WaitUntilPainted(green);
+    EXPECT_EQ(ArrangeFrame(particleOf(green), viewport, rasters, LatePictures::ShowStandIn).size(), 1U);
+    EXPECT_TRUE(rasters.IsSettled());
+
+    const Picture onTheGameThread(Texture::Make({40, 40}, [](double scale) {
+        return Image(PixelsFor(40, scale), PixelsFor(40, scale), Color{0, 0, 255});
+    }));
+    EXPECT_EQ(ArrangeFrame(particleOf(onTheGameThread), viewport, rasters, LatePictures::ShowStandIn).size(), 1U);
+}
+
+// A wide picture that is foreseen is painted whole, though most of it lies beyond the edge: it comes into view as it
+// moves, and the frame that shows a tile would otherwise paint it.
+TEST_F(LatePicturesTest, AForeseenWidePictureIsPaintedWhole) {
+    WriteSvg("wide", 1240, 220, R"(<rect width="1240" height="220" fill="#808080"/>)");
+    const Picture wide = LoadPicture("wide.png");
+    ASSERT_EQ(wide.texture->Tiles().size(), 5U);
+    const auto foresight = Scene().Add<Foresight>(1);
+    foresight->SetPosition(900, 300);
+    foresight->Expect(wide);
+    EXPECT_TRUE(test::PollUntil([&] {
+        m_engine.Render(LatePictures::ShowStandIn);
+        return std::ranges::all_of(wide.texture->Tiles(), [&](const Texture::Tile& tile) {
+            return m_engine.Rasters().IsPainted(tile.texture);
+        });
+    }));
 }
 
 }  // namespace

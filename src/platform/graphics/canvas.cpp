@@ -33,11 +33,22 @@ void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Co
          .transform = placement * centred,
          .color = color,
          .blend = blend,
-         .use = DrawCommand::Use::Particle});
+         .use = DrawCommand::Use::Particle,
+         // A particle in a burst is not missed for a frame, which is better than a frame that waits for its picture.
+         .standIn = Picture()});
 }
 
-void Canvas::Foresee(const Picture& picture, bool soon) {
-    if (picture) Add({.picture = picture, .use = DrawCommand::Use::Upcoming, .soon = soon});
+void Canvas::Foresee(const Picture& picture, bool soon, double zoom) {
+    if (!picture) return;
+    const Transform zoomed = Transform::Scaling(zoom, zoom);
+    const std::vector<Texture::Tile>& tiles = picture.texture->Tiles();
+    // A wide picture comes into view as it moves, so each of its tiles is foreseen where the node is, and none is
+    // left to the frame that first shows it beyond the edge.
+    for (const Texture::Tile& tile : tiles) {
+        if (Intersection(tile.area, picture.rect).width > 0)
+            Add({.picture = tile.texture, .transform = zoomed, .use = DrawCommand::Use::Upcoming, .soon = soon});
+    }
+    if (tiles.empty()) Add({.picture = picture, .transform = zoomed, .use = DrawCommand::Use::Upcoming, .soon = soon});
 }
 
 void Canvas::Add(DrawCommand command) {

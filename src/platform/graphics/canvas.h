@@ -57,8 +57,8 @@ public:
     void Draw(const Picture& picture, const Rect& area, Color color = kWhite, Blend blend = Blend::Normal,
               const std::optional<Picture>& standIn = std::nullopt);
     void DrawParticle(const Picture& picture, const Transform& placement, Color color, Blend blend);
-    // Says that the picture will be drawn in this node, at its own size: within a few frames when `soon`.
-    void Foresee(const Picture& picture, bool soon = false);
+    // Says that the picture will be drawn in this node, at `zoom` times its own size: within a few frames when `soon`.
+    void Foresee(const Picture& picture, bool soon = false, double zoom = 1);
 
     const State& GetState() const { return m_state; }
     void SetState(const State& state) { m_state = state; }

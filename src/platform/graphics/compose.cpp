@@ -84,19 +84,21 @@ const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
 // `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for.
 void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming) {
     for (const DrawCommand& command : commands) {
-        const bool wanted = command.use == Use::Shown || (upcoming && command.use == Use::Upcoming);
+        const bool shown = command.use == Use::Shown || command.use == Use::Particle;
+        const bool wanted = shown || (upcoming && command.use == Use::Upcoming);
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
-        rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale),
-                           command.use == Use::Shown, command.soon);
+        rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale), shown,
+                           command.soon);
     }
 }
 
 // The command itself; the same with its stand-in where that is painted and its own picture is not; or nothing where
-// the stand-in is nothing.
+// the stand-in is nothing. A picture that only the game thread paints is never painted ahead, and so is waited for.
 const DrawCommand* Shown(const DrawCommand& command, double scale, RasterCache& rasters, Sharpness sharpness,
                          LatePictures late, DrawCommand& storage) {
-    if (late == LatePictures::Wait || !command.standIn || rasters.IsReady(command.picture.texture, scale, sharpness))
+    if (late == LatePictures::Wait || !command.standIn || !command.picture.texture->PaintsOnAnyThread() ||
+        rasters.IsReady(command.picture.texture, scale, sharpness))
         return &command;
     const Picture& standIn = *command.standIn;
     if (standIn && !rasters.IsReady(standIn.texture, scale, sharpness)) return &command;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -194,9 +195,13 @@ TexturePtr ReadTexture(const fs::path& file) {
     }
     Image image = ToImage(IMG_Load(file.c_str()), file);
     const Size size{1.0 * image.Width(), 1.0 * image.Height()};
-    return Texture::Make(size, [image = std::move(image)](double scale) {
-        return image.Resized(PixelsFor(image.Width(), scale), PixelsFor(image.Height(), scale));
-    });
+    // The image is never changed, so any thread may scale it; each painting shares it.
+    return Texture::Make(
+        size,
+        [image = std::make_shared<const Image>(std::move(image))](double scale) {
+            return image->Resized(PixelsFor(image->Width(), scale), PixelsFor(image->Height(), scale));
+        },
+        Texture::Thread::Any);
 }
 
 void WritePng(const Image& opaqueImage, const fs::path& file) {

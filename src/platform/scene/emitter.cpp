@@ -30,7 +30,7 @@ struct SoftDot {
         return image;
     }
 
-    TexturePtr texture = Texture::Make({kWidth, kWidth}, Paint);
+    TexturePtr texture = Texture::Make({kWidth, kWidth}, Paint, Texture::Thread::Any);
 };
 
 double Pick(EmitterStyle::Range range) {
@@ -92,6 +92,11 @@ void Emitter::Emit(double birth, Point origin) {
                            .velocity = direction * Pick(m_style.speed)});
 }
 
+double Emitter::LargestZoom() const {
+    const double largest = m_style.scales.empty() ? 1 : std::ranges::max(m_style.scales);
+    return m_style.size.high * largest / m_picture.rect.width;
+}
+
 Transform Emitter::PlacementOf(const Particle& particle, double scale) const {
     const double age = m_time - particle.birth;
     const double slowing = std::exp(-m_style.drag * age);
@@ -110,6 +115,8 @@ Transform Emitter::PlacementOf(const Particle& particle, double scale) const {
 
 void Emitter::Draw(Canvas& canvas, const Transform& sceneToLocal) const {
     if (!m_picture) return;
+    // Painted once at the largest that a particle grows to, and not anew each time one outgrows the last painting.
+    canvas.Foresee(m_picture, true, LargestZoom());
     for (const Particle& particle : m_particles) {
         const double share = std::clamp((m_time - particle.birth) / particle.life, 0.0, 1.0);
         const double alpha = std::clamp(Along(m_style.alphas, share, Lerp), 0.0, 1.0);

@@ -28,6 +28,7 @@ private:
 
     void Emit(double birth, Point origin);
     Transform PlacementOf(const Particle& particle, double scale) const;
+    double LargestZoom() const;
 
     EmitterStyle m_style;
     Picture m_picture;

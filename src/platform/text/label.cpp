@@ -131,8 +131,9 @@ void Label::Measure() {
 void Label::Draw(Canvas& canvas) const {
     if (!m_block) return;
     const Size painted = m_block->PaintedSize();
-    // Text that was not foreseen is shown as soon as it is made, and a painting thread would only be waited for.
-    if (!m_texture) m_texture = TextTexture(m_block, Texture::Thread::Game);
+    // Text that was not foreseen is shown as soon as it is made, and a painting thread would only be waited for; unless
+    // it may be late, when a painting thread paints it and nothing stands in for it meanwhile.
+    if (!m_texture) m_texture = TextTexture(m_block, m_shownLate ? Texture::Thread::Any : Texture::Thread::Game);
 
     // Text that overflows its box starts at the top, whatever its alignment.
     const Size lines = m_block->LinesSize();
@@ -142,7 +143,8 @@ void Label::Draw(Canvas& canvas) const {
                                                                     : spare;
     const double left = (ContentSize().width - lines.width) * LeadingShare(m_align) - m_block->Margin();
     const double top = ContentSize().height - above + m_block->Margin();
-    canvas.Draw(m_texture, {left, top - painted.height, painted.width, painted.height}, kWhite, m_blend);
+    canvas.Draw(m_texture, {left, top - painted.height, painted.width, painted.height}, kWhite, m_blend,
+                m_shownLate ? std::optional<Picture>(Picture()) : std::nullopt);
 }
 
 double TextWidth(std::u32string_view text, const TextStyle& style) {

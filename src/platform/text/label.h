@@ -34,6 +34,9 @@ public:
     // Shrinks the type when the text would be wider; 0 never does.
     void SetFitWidth(double width);
     void SetBlend(Blend blend) { m_blend = blend; }
+    // A window may show the text a frame or so late, once a painting thread has painted it, rather than wait for it:
+    // for text that fades in as it appears, as the numbers that rise from a blow do.
+    void SetShownLate(bool late) { m_shownLate = late; }
 
     // The picture that `text` would show, made now so that it can be painted ahead: setting that text later shows this
     // very picture, unless something else about the label has changed meanwhile.
@@ -63,6 +66,7 @@ private:
     Size m_box;
     double m_fitWidth = 0;
     Blend m_blend = Blend::Normal;
+    bool m_shownLate = false;
     Align m_align = Align::Center;
     VerticalAlign m_verticalAlign = VerticalAlign::Center;
     std::shared_ptr<const TextBlock> m_block;

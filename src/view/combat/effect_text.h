@@ -16,6 +16,8 @@ public:
         m_arrow->SetPosition(-78, -19);
         m_label->SetAnchor({0, 0});
         m_label->SetPosition(-30, -9);
+        // It fades in as it rises, so its word may appear a frame late rather than hold up the frame that shows it.
+        m_label->SetShownLate(true);
     }
 
     void SetText(EFFECT_TYPE style, std::string_view text) {

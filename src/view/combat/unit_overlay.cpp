@@ -29,6 +29,8 @@ VCost::VCost(VCombatUnit& unit, const rules::CombatConfig& config) : m_UnitInfo(
     for (const LabelPtr& label : {m_labelCost, m_labelCostBuffer}) {
         label->SetPosition(RISE_TO);
         label->SetOpacity(0);
+        // A number fades in as it rises, so it may appear a frame late rather than hold up the frame that shows it.
+        label->SetShownLate(true);
     }
     SetUpdate([this](double) { Pump(); });
 }
