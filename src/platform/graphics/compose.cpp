@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/graphics/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -148,8 +149,28 @@ bool HidesAll(const Quad& quad, const Image& target) {
            covered.bottom >= all.bottom;
 }
 
-void PaintQuads(Image& target, const std::vector<Quad>& quads) {
-    for (const Quad& quad : quads) Blit(target, quad.raster ? &quad.raster->image : nullptr, quad.placement);
+// Each row of a frame depends only on the quads, taken in order, so strips of rows are painted side by side and come
+// out as one painting would. The strips are narrow, since the figures, and most of the work, crowd the middle of the
+// screen.
+constexpr int kStripRows = 32;
+
+void PaintStrip(Image& target, const std::vector<Quad>& quads, int top, bool black) {
+    const PixelBox strip = PixelBox{0, top, target.Width(), top + kStripRows}.Within(target.Box());
+    if (black) {
+        const Pixel pixel = Premultiply(kBlack);
+        for (int y = strip.top; y < strip.bottom; ++y) std::fill_n(target.Row(y), target.Width(), pixel);
+    }
+    for (const Quad& quad : quads) {
+        Placement placement = quad.placement;
+        placement.clip = placement.clip.Within(strip);
+        Blit(target, quad.raster ? &quad.raster->image : nullptr, placement);
+    }
+}
+
+// Paints the quads over the target, or over black.
+void PaintQuads(Image& target, const std::vector<Quad>& quads, bool black) {
+    const int strips = (target.Height() + kStripRows - 1) / kStripRows;
+    SideBySide::Shared().Run(strips, [&](int strip) { PaintStrip(target, quads, strip * kStripRows, black); });
 }
 
 }  // namespace
@@ -166,8 +187,7 @@ std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, 
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads) {
-    if (quads.empty() || !HidesAll(quads.front(), target)) target.Fill(kBlack);
-    PaintQuads(target, quads);
+    PaintQuads(target, quads, quads.empty() || !HidesAll(quads.front(), target));
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within) {
@@ -200,7 +220,7 @@ Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
     // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
     RasterCache& rasters = Engine::Current().Rasters();
     PaintAhead(commands, viewport, rasters, false);
-    PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact));
+    PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact), false);
     return image;
 }
 
