@@ -74,6 +74,12 @@ TEST_F(LatePicturesTest, AnAnimationShowsItsLastPaintedFrameUntilTheNextIsPainte
     WaitUntilPainted(green);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
     EXPECT_TRUE(m_engine.Rasters().IsSettled());
+
+    // So does the next picture of a figure in motion, set on its own.
+    const Picture next = Held();
+    m_sprite->SetNextPicture(next);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
+    EXPECT_FALSE(m_engine.Rasters().IsSettled());
 }
 
 TEST_F(LatePicturesTest, AFirstFrameShowsNothingMeanwhileAndAPictureOfTheScreenWaits) {
@@ -84,12 +90,21 @@ TEST_F(LatePicturesTest, AFirstFrameShowsNothingMeanwhileAndAPictureOfTheScreenW
     EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "00ff00");
 }
 
-// Only an animation's frames may be late: a picture that is set is waited for, as a screen shows it whole.
-TEST_F(LatePicturesTest, ASetPictureIsWaitedFor) {
+// A picture that is set is waited for, as a screen shows it whole, unless the sprite says that it may be late.
+TEST_F(LatePicturesTest, ASetPictureIsWaitedForUnlessItMayBeLate) {
     const auto animation = std::make_shared<Animation>(Animation{.frames = {{Plain(Color{255, 0, 0}), 0.1}}});
     m_sprite->ShowFrame(animation, 0);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::Wait), "ff0000");
     m_sprite->SetPicture(Held());
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
+
+    m_sprite->SetShownLate(true);
+    const Picture green = Held();
+    m_sprite->SetPicture(green);
+    EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "000000");
+    m_release.set_value();
+    m_release = {};
+    WaitUntilPainted(green);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
 }
 

@@ -66,12 +66,15 @@ void Sprite::StopObservingFrames(const base::Owner& owner) {
     std::erase_if(m_observers, [](const auto& observer) { return !observer->life.Alive(); });
 }
 
-void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
-    // The last picture that was painted, which a late frame of the animation shows until its own is; before the
-    // first, nothing.
+void Sprite::SetNextPicture(Picture picture) {
+    // The last picture that was painted, which a late picture shows until its own is; before the first, nothing.
     Picture standIn = m_picture && IsPaintedAhead(m_picture) ? m_picture : m_standIn.value_or(Picture());
-    SetPicture(animation->frames[index].picture);
+    SetPicture(std::move(picture));
     m_standIn = std::move(standIn);
+}
+
+void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
+    SetNextPicture(animation->frames[index].picture);
     m_animation = animation;
     m_frameIndex = index;
     const FrameData& data = animation->frames[index].data;
@@ -82,7 +85,7 @@ void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
 }
 
 void Sprite::Draw(Canvas& canvas) const {
-    DrawPart(canvas, {0, 0, 1, 1}, m_standIn);
+    DrawPart(canvas, {0, 0, 1, 1}, m_standIn || !m_shownLate ? m_standIn : std::optional<Picture>(Picture()));
     if (!m_animation) return;
     // The nearest last, since each is put before those that are painted later.
     const size_t end = std::min(m_frameIndex + 1 + kFramesForeseen, m_animation->frames.size());

@@ -22,6 +22,9 @@ public:
     // Returns false, and leaves the sprite empty, when the picture is absent.
     bool SetPicture(std::string_view name);
     bool SetPicture(Picture picture);
+    // The next picture of a figure in motion: until it is painted, a window shows the last one that was, as it does for
+    // an animation's frames.
+    void SetNextPicture(Picture picture);
     // The part of the texture that is shown, measured from its top-left corner.
     Rect TextureRect() const { return m_picture.rect; }
     void SetTextureRect(const Rect& rect);
@@ -32,6 +35,9 @@ public:
     void SetFlipY(bool flip) { m_flipY = flip; }
     Blend GetBlend() const { return m_blend; }
     void SetBlend(Blend blend) { m_blend = blend; }
+    // A window may show a picture that is set a frame or so late, once a painting thread has painted it, rather than
+    // wait for it: for a picture that rushes in, as a banner's do.
+    void SetShownLate(bool late) { m_shownLate = late; }
 
     // The picture's colour at a point of the sprite's own space; clear outside it.
     Color PixelAt(Point local) const;
@@ -61,6 +67,7 @@ private:
     Blend m_blend = Blend::Normal;
     bool m_flipX = false;
     bool m_flipY = false;
+    bool m_shownLate = false;
     std::vector<std::shared_ptr<Observer>> m_observers;
 };
 

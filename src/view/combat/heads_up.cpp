@@ -41,6 +41,9 @@ VCombatUI::VCombatUI(std::shared_ptr<rules::CombatField> field) : m_field(std::m
 
     m_nodeSuperSFX->SetVisible(false);
     m_sprHeadAdditive->SetBlend(Blend::Additive);
+    // The caster rushes in with the banner, and its pictures may come a frame late rather than hold that frame up.
+    m_sprHead->SetShownLate(true);
+    m_sprHeadAdditive->SetShownLate(true);
     m_labelSkillAdditive->SetBlend(Blend::Additive);
     m_labelRoundNum->SetNumber(0);
     BuildGauge();

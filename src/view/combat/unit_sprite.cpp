@@ -165,7 +165,7 @@ void VCombatUnit::PlayRepeatAnimation() {
 
 void VCombatUnit::ShowMoveFrame() {
     m_sprUnit->StopAction(REPEAT);
-    if (const Picture frame = MoveFrame()) m_sprUnit->SetPicture(frame);
+    if (const Picture frame = MoveFrame()) m_sprUnit->SetNextPicture(frame);
 }
 
 Picture VCombatUnit::MoveFrame() const {
