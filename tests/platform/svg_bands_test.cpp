@@ -87,6 +87,35 @@ TEST(SvgBandsTest, APieceHoldsOnlyTheShapesThatReachItAcrossAndDown) {
     }
 }
 
+// The root's definitions go only where something kept refers to them: a shape, a definition kept already, or what
+// every piece holds, as a group's tag does. One without an id stays everywhere.
+TEST(SvgBandsTest, APieceHoldsOnlyTheDefinitionsThatItsShapesReferTo) {
+    const SvgBands bands(R"svg(<svg width="100" height="300">
+<defs>
+  <linearGradient id="base"><stop offset="0" stop-color="#0000a1"/></linearGradient>
+  <linearGradient id="top" href="#base"/>
+  <radialGradient id="middle"><stop offset="1" stop-color="#0000a2"/></radialGradient>
+  <linearGradient id="group"><stop offset="1" stop-color="#0000a3"/></linearGradient>
+  <style>.x{}</style>
+</defs>
+<rect x="0" y="0" width="100" height="50" fill="url(#top)"/>
+<rect x="0" y="100" width="100" height="50" fill="url( #middle )"/>
+<g fill="url(#group)"><rect x="0" y="250" width="100" height="50"/></g>
+</svg>)svg",
+                         {100, 300});
+    ASSERT_TRUE(bands.IsReadable());
+    const auto held = [](const std::string& piece) {
+        std::string ids;
+        for (const char* id : {"\"base\"", "\"top\"", "\"middle\"", "\"group\"", "<style>"})
+            ids += piece.find(id) != std::string::npos ? "+" : "-";
+        return ids;
+    };
+    EXPECT_EQ(held(bands.Band(0, 20, 0)), "++-++");
+    EXPECT_EQ(held(bands.Band(110, 120, 0)), "--+++");
+    EXPECT_EQ(held(bands.Band(200, 210, 0)), "---++");
+    EXPECT_THAT(bands.Band(200, 210, 0), testing::HasSubstr("<defs>"));
+}
+
 TEST(SvgBandsTest, APictureThatCannotBeReadIsNotCut) {
     for (const char* text : {"", "<svg", "<picture/>", "<svg><rect></svg>"}) {
         EXPECT_FALSE(SvgBands(text, {10, 10}).IsReadable()) << text;

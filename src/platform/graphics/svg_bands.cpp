@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -283,40 +285,95 @@ std::optional<Box> CoverOf(const pugi::xml_node& element, Pen inherited) {
     return box.Widened(reach).Through(*transform);
 }
 
-// Adds the elements under `parent`, whose text ends at `end`, as parts. A group may be looked into, `depth` deep,
-// since a whole picture is often one group. False when an element's text cannot be found.
-bool AddParts(const std::string& text, const pugi::xml_node& parent, size_t end, const Transform& transform, Pen pen,
-              int depth, std::vector<SvgBands::Part>& parts) {
+// Where each element under `parent`, whose text ends at `end`, begins and ends; nothing when one cannot be found.
+std::optional<std::vector<std::pair<size_t, size_t>>> ChildSpans(const pugi::xml_node& parent, size_t end) {
     std::vector<pugi::xml_node> elements;
     for (const pugi::xml_node child : parent.children()) {
         if (child.type() == pugi::node_element) elements.push_back(child);
     }
+    std::vector<std::pair<size_t, size_t>> spans;
     for (size_t i = 0; i < elements.size(); ++i) {
         const ptrdiff_t at = elements[i].offset_debug();
         const ptrdiff_t next =
             i + 1 < elements.size() ? elements[i + 1].offset_debug() - 1 : static_cast<ptrdiff_t>(end);
-        if (at <= 0 || next < at) return false;
-        const size_t begin = static_cast<size_t>(at) - 1;
-        const size_t stop = static_cast<size_t>(next);
+        if (at <= 0 || next < at) return std::nullopt;
+        spans.emplace_back(static_cast<size_t>(at) - 1, static_cast<size_t>(next));
+    }
+    return spans;
+}
 
-        if (depth > 0 && std::strcmp(elements[i].name(), "g") == 0) {
-            const auto groupPen = PenOf(elements[i], pen);
-            const auto groupTransform = TransformOf(elements[i]);
-            const size_t closing = text.rfind("</", stop - 1);
-            const bool closes =
-                closing != std::string::npos && closing > begin && text.compare(closing, 3, "</g") == 0 &&
-                (text[closing + 3] == '>' || std::isspace(static_cast<unsigned char>(text[closing + 3])));
+// Where the element that begins at `begin` and whose text runs to `stop` closes as a `name`, if it does.
+std::optional<size_t> Closing(const std::string& text, size_t begin, size_t stop, std::string_view name) {
+    const size_t closing = text.rfind("</", stop - 1);
+    if (closing == std::string::npos || closing <= begin || text.compare(closing + 2, name.size(), name) != 0)
+        return std::nullopt;
+    const size_t after = closing + 2 + name.size();
+    if (after >= text.size() || (text[after] != '>' && !std::isspace(static_cast<unsigned char>(text[after]))))
+        return std::nullopt;
+    return closing;
+}
+
+// Adds the elements under `parent`, whose text ends at `end`, as parts. A group may be looked into, `depth` deep,
+// since a whole picture is often one group. False when an element's text cannot be found.
+bool AddParts(const std::string& text, const pugi::xml_node& parent, size_t end, const Transform& transform, Pen pen,
+              int depth, std::vector<SvgBands::Part>& parts, std::vector<SvgBands::Definition>* definitions,
+              std::vector<std::pair<std::string, size_t>>& ids) {
+    const auto spans = ChildSpans(parent, end);
+    if (!spans) return false;
+    size_t index = 0;
+    for (pugi::xml_node element = parent.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element) continue;
+        const auto [begin, stop] = (*spans)[index++];
+        // The root's definitions are kept one by one, each where a shape refers to it.
+        if (definitions && std::strcmp(element.name(), "defs") == 0) {
+            const auto closing = Closing(text, begin, stop, "defs");
+            const auto children = closing ? ChildSpans(element, *closing) : std::nullopt;
+            if (children) {
+                size_t child = 0;
+                for (pugi::xml_node held = element.first_child(); held; held = held.next_sibling()) {
+                    if (held.type() != pugi::node_element) continue;
+                    const auto [from, to] = (*children)[child++];
+                    if (const char* id = held.attribute("id").value(); *id) {
+                        ids.emplace_back(id, definitions->size());
+                        definitions->push_back({from, to, {}});
+                    }
+                }
+                continue;
+            }
+        }
+        if (depth > 0 && std::strcmp(element.name(), "g") == 0) {
+            const auto groupPen = PenOf(element, pen);
+            const auto groupTransform = TransformOf(element);
+            const auto closing = Closing(text, begin, stop, "g");
             const size_t count = parts.size();
-            if (groupPen && groupTransform && closes &&
-                AddParts(text, elements[i], closing, transform * *groupTransform, *groupPen, depth - 1, parts))
+            if (groupPen && groupTransform && closing &&
+                AddParts(text, element, *closing, transform * *groupTransform, *groupPen, depth - 1, parts, nullptr,
+                         ids))
                 continue;
             parts.erase(parts.begin() + static_cast<ptrdiff_t>(count), parts.end());
         }
-        const auto cover = CoverOf(elements[i], pen);
+        const auto cover = CoverOf(element, pen);
         const Box box = cover ? cover->Through(transform) : Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
-        parts.push_back({begin, stop, box.left, box.top, box.right, box.bottom});
+        parts.push_back({begin, stop, box.left, box.top, box.right, box.bottom, {}});
     }
     return true;
+}
+
+// The places where the text refers to an element by its id, in `url(#id)` or `href="#id"`, and the id.
+std::vector<std::pair<size_t, std::string_view>> References(std::string_view text) {
+    std::vector<std::pair<size_t, std::string_view>> found;
+    for (size_t at = text.find('#'); at != std::string_view::npos; at = text.find('#', at + 1)) {
+        char closing = 0;
+        size_t open = at;
+        while (open > 0 && std::isspace(static_cast<unsigned char>(text[open - 1]))) --open;
+        if (open >= 4 && text.substr(open - 4, 4) == "url(") closing = ')';
+        if (at >= 6 && (text.substr(at - 6, 6) == "href=\"" || text.substr(at - 6, 6) == "href='")) closing = text[at - 1];
+        if (!closing) continue;
+        const size_t stop = text.find(closing, at + 1);
+        if (stop == std::string_view::npos) break;
+        found.emplace_back(at, Trimmed(text.substr(at + 1, stop - at - 1)));
+    }
+    return found;
 }
 
 }  // namespace
@@ -341,7 +398,32 @@ SvgBands::SvgBands(std::string text, Size size)
     const size_t closing = m_closedRoot ? m_bodyBegin : m_text.rfind("</");
     if (closing == std::string::npos || closing < m_bodyBegin) return;
 
-    m_readable = AddParts(m_text, root, closing, Transform{}, Pen{}, 1, m_parts);
+    std::vector<std::pair<std::string, size_t>> ids;
+    m_readable = AddParts(m_text, root, closing, Transform{}, Pen{}, 1, m_parts, &m_definitions, ids);
+    if (m_readable) FindUses(ids);
+}
+
+// Each reference belongs to the part or the definition whose text holds it, or else to what every piece holds.
+void SvgBands::FindUses(const std::vector<std::pair<std::string, size_t>>& named) {
+    m_alwaysUsed.assign(m_definitions.size(), false);
+    std::map<std::string_view, size_t, std::less<>> ids;
+    for (const auto& [id, index] : named) ids.try_emplace(id, index);
+    const auto holder = [](auto& spans, size_t at) -> decltype(&spans.front()) {
+        const auto after = std::ranges::upper_bound(spans, at, {}, [](const auto& span) { return span.begin; });
+        if (after == spans.begin() || at >= std::prev(after)->end) return nullptr;
+        return &*std::prev(after);
+    };
+    for (const auto& [at, id] : References(m_text)) {
+        const auto found = ids.find(id);
+        if (found == ids.end()) continue;
+        if (Part* part = holder(m_parts, at)) {
+            part->uses.push_back(found->second);
+        } else if (Definition* definition = holder(m_definitions, at)) {
+            definition->uses.push_back(found->second);
+        } else {
+            m_alwaysUsed[found->second] = true;
+        }
+    }
 }
 
 std::string SvgBands::Band(double top, double bottom, double slack) const {
@@ -362,11 +444,36 @@ std::string SvgBands::Piece(const Rect& area, double slack) const {
     const double right = m_box.x + (area.Right() + slack) * unitsPerColumn;
     const double top = m_box.y + (area.y - slack) * unitsPerRow;
     const double bottom = m_box.y + (area.Top() + slack) * unitsPerRow;
-    // The text between the parts that are left out is copied as it stands.
+    // What is left out: the parts beyond the area, and the definitions that nothing kept refers to.
+    std::vector<std::pair<size_t, size_t>> omitted;
+    std::vector<size_t> wanted;
     for (const Part& part : m_parts) {
-        if (part.bottom >= top && part.top <= bottom && part.right >= left && part.left <= right) continue;
-        piece.append(m_text, copied, part.begin - copied);
-        copied = part.end;
+        if (part.bottom >= top && part.top <= bottom && part.right >= left && part.left <= right) {
+            wanted.insert(wanted.end(), part.uses.begin(), part.uses.end());
+        } else {
+            omitted.emplace_back(part.begin, part.end);
+        }
+    }
+    for (size_t index = 0; index < m_alwaysUsed.size(); ++index) {
+        if (m_alwaysUsed[index]) wanted.push_back(index);
+    }
+    // A definition may refer to others, as a gradient to the one whose stops it takes.
+    std::vector<bool> used(m_definitions.size(), false);
+    while (!wanted.empty()) {
+        const size_t index = wanted.back();
+        wanted.pop_back();
+        if (used[index]) continue;
+        used[index] = true;
+        wanted.insert(wanted.end(), m_definitions[index].uses.begin(), m_definitions[index].uses.end());
+    }
+    for (size_t index = 0; index < m_definitions.size(); ++index) {
+        if (!used[index]) omitted.emplace_back(m_definitions[index].begin, m_definitions[index].end);
+    }
+    std::ranges::sort(omitted);
+    // The text between what is left out is copied as it stands.
+    for (const auto& [begin, end] : omitted) {
+        piece.append(m_text, copied, begin - copied);
+        copied = end;
     }
     piece.append(m_text, copied, std::string::npos);
     return piece;

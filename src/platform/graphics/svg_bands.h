@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -32,9 +33,19 @@ public:
         double top;
         double right;
         double bottom;
+        // The definitions that it refers to.
+        std::vector<size_t> uses;
+    };
+    // What the root's definitions hold, a gradient say, which a piece leaves out when none of its shapes refers to it.
+    struct Definition {
+        size_t begin;
+        size_t end;
+        std::vector<size_t> uses;
     };
 
 private:
+    void FindUses(const std::vector<std::pair<std::string, size_t>>& ids);
+
     std::string m_text;
     Size m_size;
     // The root's viewBox, or the size.
@@ -43,6 +54,9 @@ private:
     size_t m_bodyBegin = 0;
     bool m_readable = false;
     std::vector<Part> m_parts;
+    std::vector<Definition> m_definitions;
+    // Referred to by what every piece holds.
+    std::vector<bool> m_alwaysUsed;
 };
 
 }  // namespace platform
