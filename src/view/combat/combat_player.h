@@ -9,8 +9,8 @@ namespace view::combat {
 
 class CombatPlayer final : public rules::CombatPlayback, private Listener {
 public:
-    // Holds the pictures painted ahead until the figures have loaded.
-    explicit CombatPlayer(std::vector<Picture> paintedAhead = {}) : m_paintedAhead(std::move(paintedAhead)) {}
+    // Holds the stand loops whose first pictures were painted ahead until the figures have loaded.
+    explicit CombatPlayer(std::vector<AnimationPtr> paintedAhead = {}) : m_paintedAhead(std::move(paintedAhead)) {}
 
     void EnterCombat(base::ResumeToken begin) override;
     bool PlayAttack(const rules::CombatUnit& unit, base::ResumeToken resume) override;
@@ -32,7 +32,7 @@ private:
 
     // The engine calls nothing before the screen has opened, and the screen stops the engine when it goes.
     VCombat* m_VCombat = nullptr;
-    std::vector<Picture> m_paintedAhead;
+    std::vector<AnimationPtr> m_paintedAhead;
 };
 
 class BattlePresenter final : public CombatPresenter {

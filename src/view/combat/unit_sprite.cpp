@@ -50,8 +50,8 @@ VCombatUnit::VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfi
     AnimationCache();
 }
 
-std::vector<Picture> VCombatUnit::PaintStandsAhead(const rules::CombatField& field) {
-    std::vector<Picture> pictures;
+std::vector<AnimationPtr> VCombatUnit::PaintStandsAhead(const rules::CombatField& field) {
+    std::vector<AnimationPtr> stands;
     for (const rules::CombatTeam* team : field.Teams()) {
         for (const auto& [slot, unit] : team->m_tUnitMap) {
             if (!unit.m_unitTmpl) continue;
@@ -59,10 +59,11 @@ std::vector<Picture> VCombatUnit::PaintStandsAhead(const rules::CombatField& fie
             if (!LoadsQuietly(ranger::ModelSheet(model))) continue;
             const AnimationPtr stand = FindUnitAnimation(model, ANIMA_TYPE::STAND);
             if (!stand || stand->frames.empty()) continue;
-            platform::PaintAhead(pictures.emplace_back(stand->frames.front().picture), UNIT_SCALE);
+            platform::PaintAhead(stand->frames.front().picture, UNIT_SCALE);
+            stands.push_back(stand);
         }
     }
-    return pictures;
+    return stands;
 }
 
 int VCombatUnit::ZOfSlot(int32_t slot) {
@@ -97,7 +98,8 @@ void VCombatUnit::LoadEffectSheets() {
 // The loop is kept ready for the whole battle: it comes round only once a second, and would otherwise make room for
 // each blow's pictures and be painted anew. So is what a turn shows first, the step off and the swing, since a turn
 // starts without notice and shows it at once; the first turn comes long after the loop, which is painted first. Those
-// pictures are found one figure a tick, since finding a picture the first time reads its file.
+// pictures, and the reactions and effects that a blow foresees, are found one figure a tick, since finding a picture
+// the first time reads its file.
 void VCombatUnit::PaintAhead() {
     const auto ready = Add<Foresight>(UNIT_SCALE);
     const AnimationPtr stand = GetAnimationFromeCache(ANIMA_TYPE::STAND);
@@ -110,6 +112,17 @@ void VCombatUnit::PaintAhead() {
         if (const Picture move = MoveFrame()) ready->Expect(move);
         ready->Expect(GetAnimationFromeCache(ANIMA_TYPE::ACTION), 2);
     });
+    // A blow foresees every picture of the reactions and of its effect, which it would otherwise find first: one of
+    // them a tick, each figure in its turn.
+    using enum ANIMA_TYPE;
+    const std::vector<std::function<AnimationPtr()>> finds{
+        [this] { return GetAnimationFromeCache(HIT); },     [this] { return GetAnimationFromeCache(CRITHIT); },
+        [this] { return GetAnimationFromeCache(DODGE); },   [this] { return GetAnimationFromeCache(PARRY); },
+        [this] { return FindHitEffect(EFFECT_TYPE::NORMAL_HIT); }, [this] { return FindHitEffect(EFFECT_TYPE::SKILL_HIT); }};
+    for (size_t find = 0; find < finds.size(); ++find) {
+        const size_t tick = standFrames + turnOfFigure + (find + 1) * 2 * rules::GRID_SLOTS;
+        After(static_cast<double>(tick) * TICK, [this, found = finds[find]] { m_foundAhead.push_back(found()); });
+    }
 }
 
 void VCombatUnit::CheckLoaded() {

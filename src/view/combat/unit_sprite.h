@@ -21,9 +21,9 @@ public:
     VCombatUnit(const rules::CombatUnit& unit, const rules::CombatConfig& config);
 
     // Has the first picture of each unit's stand loop painted while the battle screen opens, so that a figure's loop
-    // starts with its last sheet and that frame does not paint it. The pictures are to be held until the figures
-    // have loaded, or the screen that goes would take them along.
-    static std::vector<Picture> PaintStandsAhead(const rules::CombatField& field);
+    // starts with its last sheet and that frame does not paint it. The loops are to be held until the figures have
+    // loaded, or the screen that goes would take them along, and each figure would find its loop again.
+    static std::vector<AnimationPtr> PaintStandsAhead(const rules::CombatField& field);
 
     // Nearer lanes are drawn over farther ones.
     static int ZOfSlot(int32_t slot);
@@ -67,6 +67,8 @@ private:
     int32_t EffectId(EFFECT_TYPE type) const;
 
     int m_nPendingSheets = 0;
+    // Found before they are needed, and held so that they stay found.
+    std::vector<AnimationPtr> m_foundAhead;
 };
 
 }  // namespace view::combat
