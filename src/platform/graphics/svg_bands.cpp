@@ -367,7 +367,8 @@ std::vector<std::pair<size_t, std::string_view>> References(std::string_view tex
         size_t open = at;
         while (open > 0 && std::isspace(static_cast<unsigned char>(text[open - 1]))) --open;
         if (open >= 4 && text.substr(open - 4, 4) == "url(") closing = ')';
-        if (at >= 6 && (text.substr(at - 6, 6) == "href=\"" || text.substr(at - 6, 6) == "href='")) closing = text[at - 1];
+        if (at >= 6 && (text.substr(at - 6, 6) == "href=\"" || text.substr(at - 6, 6) == "href='"))
+            closing = text[at - 1];
         if (!closing) continue;
         const size_t stop = text.find(closing, at + 1);
         if (stop == std::string_view::npos) break;

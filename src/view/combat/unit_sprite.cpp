@@ -115,10 +115,12 @@ void VCombatUnit::PaintAhead() {
     // A blow foresees every picture of the reactions and of its effect, which it would otherwise find first: one of
     // them a tick, each figure in its turn.
     using enum ANIMA_TYPE;
-    const std::vector<std::function<AnimationPtr()>> finds{
-        [this] { return GetAnimationFromeCache(HIT); },     [this] { return GetAnimationFromeCache(CRITHIT); },
-        [this] { return GetAnimationFromeCache(DODGE); },   [this] { return GetAnimationFromeCache(PARRY); },
-        [this] { return FindHitEffect(EFFECT_TYPE::NORMAL_HIT); }, [this] { return FindHitEffect(EFFECT_TYPE::SKILL_HIT); }};
+    const std::vector<std::function<AnimationPtr()>> finds{[this] { return GetAnimationFromeCache(HIT); },
+                                                           [this] { return GetAnimationFromeCache(CRITHIT); },
+                                                           [this] { return GetAnimationFromeCache(DODGE); },
+                                                           [this] { return GetAnimationFromeCache(PARRY); },
+                                                           [this] { return FindHitEffect(EFFECT_TYPE::NORMAL_HIT); },
+                                                           [this] { return FindHitEffect(EFFECT_TYPE::SKILL_HIT); }};
     for (size_t find = 0; find < finds.size(); ++find) {
         const size_t tick = standFrames + turnOfFigure + (find + 1) * 2 * rules::GRID_SLOTS;
         After(static_cast<double>(tick) * TICK, [this, found = finds[find]] { m_foundAhead.push_back(found()); });
