@@ -35,7 +35,7 @@ void Canvas::DrawParticle(const Picture& picture, const Transform& placement, Co
          .blend = blend,
          .use = DrawCommand::Use::Particle,
          // A particle in a burst is not missed for a frame, which is better than a frame that waits for its picture.
-         .standIn = Picture()});
+         .standIn = NothingMeanwhile()});
 }
 
 void Canvas::Foresee(const Picture& picture, bool soon, double zoom) {

@@ -38,6 +38,11 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// The stand-in of a picture that may be late and is left out until it is painted.
+inline std::optional<Picture> NothingMeanwhile() {
+    return Picture();
+}
+
 // Whether a frame may show a picture's stand-in while the picture is being painted: a window's frames may, and are
 // drawn again once it is painted; a picture of the screen waits for every picture in it.
 enum class LatePictures { Wait, ShowStandIn };

@@ -149,28 +149,31 @@ bool HidesAll(const Quad& quad, const Image& target) {
            covered.bottom >= all.bottom;
 }
 
+// Paints the quads within the area, over black or over what is there.
+void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& area, bool black) {
+    if (black) {
+        const Pixel pixel = Premultiply(kBlack);
+        for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), pixel);
+    }
+    for (const Quad& quad : quads) {
+        Placement placement = quad.placement;
+        placement.clip = placement.clip.Within(area);
+        Blit(target, quad.raster ? &quad.raster->image : nullptr, placement);
+    }
+}
+
 // Each row of a frame depends only on the quads, taken in order, so strips of rows are painted side by side and come
 // out as one painting would. The strips are narrow, since the figures, and most of the work, crowd the middle of the
 // screen.
 constexpr int kStripRows = 32;
 
-void PaintStrip(Image& target, const std::vector<Quad>& quads, int top, bool black) {
-    const PixelBox strip = PixelBox{0, top, target.Width(), top + kStripRows}.Within(target.Box());
-    if (black) {
-        const Pixel pixel = Premultiply(kBlack);
-        for (int y = strip.top; y < strip.bottom; ++y) std::fill_n(target.Row(y), target.Width(), pixel);
-    }
-    for (const Quad& quad : quads) {
-        Placement placement = quad.placement;
-        placement.clip = placement.clip.Within(strip);
-        Blit(target, quad.raster ? &quad.raster->image : nullptr, placement);
-    }
-}
-
 // Paints the quads over the target, or over black.
 void PaintQuads(Image& target, const std::vector<Quad>& quads, bool black) {
     const int strips = (target.Height() + kStripRows - 1) / kStripRows;
-    SideBySide::Shared().Run(strips, [&](int strip) { PaintStrip(target, quads, strip * kStripRows, black); });
+    SideBySide::Shared().Run(strips, [&](int strip) {
+        const int top = strip * kStripRows;
+        PaintWithin(target, quads, PixelBox{0, top, target.Width(), top + kStripRows}.Within(target.Box()), black);
+    });
 }
 
 }  // namespace
@@ -191,24 +194,9 @@ void PaintFrame(Image& target, const std::vector<Quad>& quads) {
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within) {
-    std::vector<PixelBox> landings;
-    landings.reserve(quads.size());
-    for (const Quad& quad : quads) {
-        const PixelBox& source = quad.placement.source;
-        const Rect box{1.0 * source.left, 1.0 * source.top, 1.0 * source.Width(), 1.0 * source.Height()};
-        landings.push_back(RoundToPixels(quad.placement.transform.Apply(box)).Within(quad.placement.clip));
-    }
-    const Pixel black = Premultiply(kBlack);
     for (const PixelBox& box : within) {
         const PixelBox area = box.Within(target.Box());
-        if (area.IsEmpty()) continue;
-        for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), black);
-        for (size_t i = 0; i < quads.size(); ++i) {
-            if (landings[i].Within(area).IsEmpty()) continue;
-            Placement placement = quads[i].placement;
-            placement.clip = placement.clip.Within(area);
-            Blit(target, quads[i].raster ? &quads[i].raster->image : nullptr, placement);
-        }
+        if (!area.IsEmpty()) PaintWithin(target, quads, area, true);
     }
 }
 

@@ -85,7 +85,7 @@ void Sprite::ShowFrame(const AnimationPtr& animation, size_t index) {
 }
 
 void Sprite::Draw(Canvas& canvas) const {
-    DrawPart(canvas, {0, 0, 1, 1}, m_standIn || !m_shownLate ? m_standIn : std::optional<Picture>(Picture()));
+    DrawPart(canvas, {0, 0, 1, 1}, m_standIn || !m_shownLate ? m_standIn : NothingMeanwhile());
     if (!m_animation) return;
     // The nearest last, since each is put before those that are painted later.
     const size_t end = std::min(m_frameIndex + 1 + kFramesForeseen, m_animation->frames.size());

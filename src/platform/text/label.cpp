@@ -144,7 +144,7 @@ void Label::Draw(Canvas& canvas) const {
     const double left = (ContentSize().width - lines.width) * LeadingShare(m_align) - m_block->Margin();
     const double top = ContentSize().height - above + m_block->Margin();
     canvas.Draw(m_texture, {left, top - painted.height, painted.width, painted.height}, kWhite, m_blend,
-                m_shownLate ? std::optional<Picture>(Picture()) : std::nullopt);
+                m_shownLate ? NothingMeanwhile() : std::nullopt);
 }
 
 double TextWidth(std::u32string_view text, const TextStyle& style) {

@@ -44,7 +44,7 @@ void Attack::PaintAhead() {
     const auto figures = Add<Foresight>(VCombatUnit::UNIT_SCALE);
     figures->Expect(m_actor.GetAnimationFromeCache(ACTION), SIZE_MAX);
     for (const rules::CombatUnit* target : m_actor.m_tInfo.m_tEnemys) {
-        for (const auto reaction : {HIT, CRITHIT, DODGE, PARRY})
+        for (const auto reaction : VCombatUnit::REACTIONS)
             figures->Expect(m_screen.SpriteOf(target->m_nID).GetAnimationFromeCache(reaction), SIZE_MAX);
     }
     // The effect plays on after the blow has landed and this wait has gone: its pictures are kept ready until it ends.

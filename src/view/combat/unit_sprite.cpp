@@ -114,13 +114,12 @@ void VCombatUnit::PaintAhead() {
     });
     // A blow foresees every picture of the reactions and of its effect, which it would otherwise find first: one of
     // them a tick, each figure in its turn.
-    using enum ANIMA_TYPE;
-    const std::vector<std::function<AnimationPtr()>> finds{[this] { return GetAnimationFromeCache(HIT); },
-                                                           [this] { return GetAnimationFromeCache(CRITHIT); },
-                                                           [this] { return GetAnimationFromeCache(DODGE); },
-                                                           [this] { return GetAnimationFromeCache(PARRY); },
-                                                           [this] { return FindHitEffect(EFFECT_TYPE::NORMAL_HIT); },
-                                                           [this] { return FindHitEffect(EFFECT_TYPE::SKILL_HIT); }};
+    constexpr std::array HIT_EFFECTS{EFFECT_TYPE::NORMAL_HIT, EFFECT_TYPE::SKILL_HIT};
+    std::vector<std::function<AnimationPtr()>> finds;
+    finds.reserve(REACTIONS.size() + HIT_EFFECTS.size());
+    for (const ANIMA_TYPE reaction : REACTIONS)
+        finds.emplace_back([this, reaction] { return GetAnimationFromeCache(reaction); });
+    for (const EFFECT_TYPE type : HIT_EFFECTS) finds.emplace_back([this, type] { return FindHitEffect(type); });
     for (size_t find = 0; find < finds.size(); ++find) {
         const size_t tick = standFrames + turnOfFigure + (find + 1) * 2 * rules::GRID_SLOTS;
         After(static_cast<double>(tick) * TICK, [this, found = finds[find]] { m_foundAhead.push_back(found()); });

@@ -1,6 +1,8 @@
 // The figure of one battle unit. It loads and builds its animations; the playback says when each is played.
 #pragma once
 
+#include <array>
+
 #include "view/combat/battle_art.h"
 
 namespace view::combat {
@@ -11,6 +13,8 @@ class VCombatUnit : public Node {
 public:
     enum class ANIMA_TYPE { ACTION = 1, ATTACK, HIT, CRITHIT, DODGE, PARRY, DIE, MOVE, STAND, VICTORY };
     enum class EFFECT_TYPE { NORMAL_HIT = 1, SKILL_HIT };
+    // The ways in which a figure may take a blow.
+    static constexpr std::array REACTIONS{ANIMA_TYPE::HIT, ANIMA_TYPE::CRITHIT, ANIMA_TYPE::DODGE, ANIMA_TYPE::PARRY};
     // Of the picture's actions: the stand loop, and a reaction.
     enum ANIMA_TAG { REPEAT = 1, ONECE = 2 };
 
