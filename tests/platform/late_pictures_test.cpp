@@ -49,6 +49,13 @@ protected:
         return fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b);
     }
 
+    // Lets the pictures held so far be painted; those made afterwards are held again.
+    void ReleaseHeld() {
+        m_release.set_value();
+        m_release = {};
+        m_released = m_release.get_future().share();
+    }
+
     void WaitUntilPainted(const Picture& picture) {
         test::PollUntil([&] { return m_engine.Rasters().IsPainted(picture.texture); });
     }
@@ -69,8 +76,7 @@ TEST_F(LatePicturesTest, AnAnimationShowsItsLastPaintedFrameUntilTheNextIsPainte
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "ff0000");
     EXPECT_FALSE(m_engine.Rasters().IsSettled()) << "the frame is to be drawn again";
 
-    m_release.set_value();
-    m_release = {};
+    ReleaseHeld();
     WaitUntilPainted(green);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
     EXPECT_TRUE(m_engine.Rasters().IsSettled());
@@ -102,8 +108,7 @@ TEST_F(LatePicturesTest, ASetPictureIsWaitedForUnlessItMayBeLate) {
     const Picture green = Held();
     m_sprite->SetPicture(green);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "000000");
-    m_release.set_value();
-    m_release = {};
+    ReleaseHeld();
     WaitUntilPainted(green);
     EXPECT_EQ(ShownAt(100, 100, LatePictures::ShowStandIn), "00ff00");
 }
@@ -122,8 +127,7 @@ TEST_F(LatePicturesTest, AParticleAppearsOnceItsPictureIsPainted) {
     EXPECT_TRUE(ArrangeFrame(particleOf(green), viewport, rasters, LatePictures::ShowStandIn).empty());
     EXPECT_FALSE(rasters.IsSettled());
 
-    m_release.set_value();
-    m_release = {};
+    ReleaseHeld();
     WaitUntilPainted(green);
     EXPECT_EQ(ArrangeFrame(particleOf(green), viewport, rasters, LatePictures::ShowStandIn).size(), 1U);
     EXPECT_TRUE(rasters.IsSettled());
