@@ -63,6 +63,12 @@ void VCombatUI::PrepareStart() {
     // The opening's two words appear in the middle of it, and are painted while the figures load, before the frames
     // that the figures foresee.
     m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart, {}, true));
+    // The banner of a super slides in over the whole width, too fast to paint its ribbon in its first frames: its
+    // pictures are painted once, after those of the opening, and kept for the battle. Each caster's bust is foreseen
+    // with the super.
+    AddChild(PaintSpritesAhead(*m_nodeSuperSFX, [&](const Sprite& sprite) {
+        return &sprite == &*m_sprHead ? Picture{} : sprite.GetPicture();
+    }));
 }
 
 void VCombatUI::PlayStartAnimation(std::function<void()> callback) {
@@ -79,10 +85,10 @@ void VCombatUI::StartAnimaPlayEnd() {
 }
 
 void VCombatUI::PrepareBanner(int32_t headId, std::string_view name) {
-    // A super comes within a few turns, before much of what the figures foresee.
-    const NodePtr pictures = PaintSpritesAhead(
-        *m_nodeSuperSFX,
-        [&](const Sprite& sprite) { return &sprite == &*m_sprHead ? Bust(headId) : sprite.GetPicture(); }, true);
+    // A super comes within a few turns, before much of what the figures foresee. The rest of the banner is the same
+    // for every super, and was painted with the opening.
+    const auto pictures = std::make_shared<Node>();
+    pictures->Add<Foresight>(m_sprHead->ScaleX(), true)->Expect(Bust(headId));
     // The name is the largest of the banner's pictures, and would be painted in the frame that first shows it.
     for (Label* label : {&*m_labelSkill, &*m_labelSkillAdditive})
         pictures->Add<Foresight>(label->ScaleX(), true)->Expect(label->Foresee(name));

@@ -74,6 +74,32 @@ TEST_F(HeadsUpTest, ASupersNameIsPaintedBeforeItsBannerShowsIt) {
     EXPECT_TRUE(engine.Rasters().IsPainted(label->Foresee("七进七出").texture));
 }
 
+// The ribbon slides in over the whole width in a few frames: it is painted with the opening, once for every super.
+TEST_F(HeadsUpTest, TheBannersOwnPicturesArePaintedBeforeTheFirstSuper) {
+    m_game.Push(Start(100));
+    auto& engine = platform::Engine::Current();
+    m_game.WaitUntil(
+        [&] {
+            engine.Render();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            return m_game.Find("OnCastSuper") != nullptr;
+        },
+        "the end of the opening");
+    const auto banner = m_game.View().m_UILayer->Member<Node>("m_nodeSuperSFX");
+    const auto bust = m_game.View().m_UILayer->Member<Sprite>("m_sprHead");
+    std::vector<platform::TexturePtr> pictures;
+    banner->Visit([&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite || sprite == &*bust || !sprite->GetPicture()) return;
+        const platform::TexturePtr& texture = sprite->GetPicture().texture;
+        if (texture->Tiles().empty()) pictures.push_back(texture);
+        for (const auto& tile : texture->Tiles()) pictures.push_back(tile.texture);
+    });
+    // The ribbon in its tiles, its streaks and the caster's glow.
+    EXPECT_GE(pictures.size(), 3U);
+    for (const platform::TexturePtr& picture : pictures) EXPECT_TRUE(engine.Rasters().IsPainted(picture));
+}
+
 TEST_F(HeadsUpTest, TheAutoChoiceOutlastsTheBattleAndAReplayLocksIt) {
     m_game.Begin(Start(300));
     m_game.Tap("m_btnStartAuto");
