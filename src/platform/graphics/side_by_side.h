@@ -2,7 +2,8 @@
 // start.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,27 +14,29 @@ namespace platform {
 class SideBySide {
 public:
     // Runs `part(0)` to `part(count - 1)` on the kept threads and the calling one, each taking the next part as it
-    // comes free, and returns when all are done: a thread that is slow to wake leaves its share to the others.
+    // comes free, and returns when all are done: a thread that is slow to wake leaves its share to the others. No
+    // thread holds a lock that another waits for, so one that is put aside by the system delays only its own part.
     void Run(int count, const std::function<void(int)>& part);
 
     // The one that frames share, with a thread for each of a few cores.
     static SideBySide& Shared();
 
+    ~SideBySide();
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+
 private:
     explicit SideBySide(int threads);
-    // Takes parts while there are any. The lock is held except while a part runs.
-    void TakeParts(std::unique_lock<std::mutex>& lock);
+    // Runs parts while the run in `state` has any left, and returns the state in which it has none.
+    uint64_t TakeParts(uint64_t state);
     void Work(const std::stop_token& stop);
 
     std::mutex m_runMutex;
-    std::mutex m_mutex;
-    std::condition_variable_any m_start;
-    std::condition_variable m_done;
+    // The run's number, its count of parts and the next part to take, in one word: a part is taken by changing the
+    // word, so a thread that comes late for a run takes nothing from the next one.
+    std::atomic<uint64_t> m_state = 0;
+    std::atomic<int> m_finished = 0;
     const std::function<void(int)>* m_part = nullptr;
-    int m_count = 0;
-    int m_next = 0;
-    int m_finished = 0;
-    unsigned m_round = 0;
     std::vector<std::jthread> m_threads;
 };
 
