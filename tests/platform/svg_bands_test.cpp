@@ -87,6 +87,20 @@ TEST(SvgBandsTest, APieceHoldsOnlyTheShapesThatReachItAcrossAndDown) {
     }
 }
 
+// Numbers are read in every form that SVG writes them, the long and the exponent forms too, and all at 150 here.
+TEST(SvgBandsTest, NumbersAreReadInEachOfTheirForms) {
+    for (const char* outline : {"M0 150h10", "M0 150.h10", "M0 150.0h10", "M0 0150h10", "M0 1.5e2h10", "M0 15E1h10",
+                                "M0 150.00000000000000000001h10", "M-0 150h10", "M.5 150.5.5 150h10"}) {
+        const SvgBands bands(
+            fmt::format(R"svg(<svg width="100" height="400"><path d="{}" fill="#000001"/></svg>)svg", outline),
+            {100, 400});
+        ASSERT_TRUE(bands.IsReadable()) << outline;
+        EXPECT_EQ(Shapes(bands.Band(149, 151, 0)), "1") << outline;
+        EXPECT_EQ(Shapes(bands.Band(0, 140, 0)), "") << outline;
+        EXPECT_EQ(Shapes(bands.Band(160, 400, 0)), "") << outline;
+    }
+}
+
 // The root's definitions go only where something kept refers to them: a shape, a definition kept already, or what
 // every piece holds, as a group's tag does. One without an id stays everywhere.
 TEST(SvgBandsTest, APieceHoldsOnlyTheDefinitionsThatItsShapesReferTo) {

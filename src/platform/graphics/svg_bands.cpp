@@ -50,6 +50,24 @@ struct Box {
     }
 };
 
+// The letters of the C locale, which SVG's are, without the cost of asking the locale.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z';
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+}
+
 // Reads numbers as SVG writes them, with or without separators: "1.5-2" and ".5.5" are two each.
 class Numbers {
 public:
@@ -57,6 +75,7 @@ public:
 
     std::optional<double> Next() {
         SkipSeparators();
+        if (const auto decimal = Decimal()) return decimal;
         double number = 0;
         const auto [stop, error] = std::from_chars(m_at, m_end, number);
         if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
@@ -72,7 +91,7 @@ public:
     // A letter that stands next, or 0.
     char Letter() {
         SkipSeparators();
-        return m_at < m_end && std::isalpha(static_cast<unsigned char>(*m_at)) ? *m_at++ : 0;
+        return m_at < m_end && IsLetter(*m_at) ? *m_at++ : 0;
     }
     bool AtEnd() {
         SkipSeparators();
@@ -81,7 +100,31 @@ public:
 
 private:
     void SkipSeparators() {
-        while (m_at < m_end && (std::isspace(static_cast<unsigned char>(*m_at)) || *m_at == ',')) ++m_at;
+        while (m_at < m_end && (IsSpace(*m_at) || *m_at == ',')) ++m_at;
+    }
+
+    // A plain decimal of up to 15 digits, which drawings are written in: its digits and the power of ten that divides
+    // them are both exact, so one division rounds it as the general reader would, in a fraction of the time. Absent
+    // for anything else, which is left to the general reader.
+    std::optional<double> Decimal() {
+        constexpr int kMostDigits = 15;
+        constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* at = m_at;
+        const bool negative = at < m_end && *at == '-';
+        if (negative) ++at;
+        uint64_t digits = 0;
+        int count = 0;
+        int fraction = 0;
+        for (; at < m_end && IsDigit(*at); ++at, ++count) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        if (at < m_end && *at == '.') {
+            for (++at; at < m_end && IsDigit(*at); ++at, ++count, ++fraction)
+                digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        }
+        if (count == 0 || count > kMostDigits || (at < m_end && (*at == 'e' || *at == 'E'))) return std::nullopt;
+        m_at = at;
+        const double value = static_cast<double>(digits) / kPowers[fraction];
+        return negative ? -value : value;
     }
 
     const char* m_at;
@@ -117,7 +160,7 @@ std::optional<Box> OutlineBox(std::string_view outline) {
     while (!numbers.AtEnd()) {
         const char letter = numbers.Letter();
         if (letter) command = letter;
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+        const char upper = Upper(command);
         if (upper == 'Z') {
             if (!letter) return std::nullopt;  // numbers after a close
             x = startX, y = startY;
@@ -171,8 +214,8 @@ std::optional<double> NumberOf(const pugi::xml_node& element, const char* name, 
 }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -193,8 +236,7 @@ std::optional<Transform> TransformOf(const pugi::xml_node& element) {
             values.push_back(*value);
         }
         list = list.substr(close + 1);
-        while (!list.empty() && (list.front() == ',' || std::isspace(static_cast<unsigned char>(list.front()))))
-            list.remove_prefix(1);
+        while (!list.empty() && (list.front() == ',' || IsSpace(list.front()))) list.remove_prefix(1);
 
         const auto value = [&](size_t i, double fallback) { return i < values.size() ? values[i] : fallback; };
         if (values.empty()) return std::nullopt;
@@ -308,8 +350,7 @@ std::optional<size_t> Closing(const std::string& text, size_t begin, size_t stop
     if (closing == std::string::npos || closing <= begin || text.compare(closing + 2, name.size(), name) != 0)
         return std::nullopt;
     const size_t after = closing + 2 + name.size();
-    if (after >= text.size() || (text[after] != '>' && !std::isspace(static_cast<unsigned char>(text[after]))))
-        return std::nullopt;
+    if (after >= text.size() || (text[after] != '>' && !IsSpace(text[after]))) return std::nullopt;
     return closing;
 }
 
@@ -365,7 +406,7 @@ std::vector<std::pair<size_t, std::string_view>> References(std::string_view tex
     for (size_t at = text.find('#'); at != std::string_view::npos; at = text.find('#', at + 1)) {
         char closing = 0;
         size_t open = at;
-        while (open > 0 && std::isspace(static_cast<unsigned char>(text[open - 1]))) --open;
+        while (open > 0 && IsSpace(text[open - 1])) --open;
         if (open >= 4 && text.substr(open - 4, 4) == "url(") closing = ')';
         if (at >= 6 && (text.substr(at - 6, 6) == "href=\"" || text.substr(at - 6, 6) == "href='"))
             closing = text[at - 1];
