@@ -14,8 +14,8 @@ namespace platform {
 class SideBySide {
 public:
     // Runs `part(0)` to `part(count - 1)` on the kept threads and the calling one, each taking the next part as it
-    // comes free, and returns when all are done: a thread that is slow to wake leaves its share to the others. No
-    // thread holds a lock that another waits for, so one that is put aside by the system delays only its own part.
+    // comes free, and returns when all are done: a thread that is slow to wake leaves its share to the others. The
+    // parts are taken without a lock, so a thread that the system puts aside delays only the part that it holds.
     void Run(int count, const std::function<void(int)>& part);
 
     // The one that frames share, with a thread for each of a few cores.

@@ -89,7 +89,7 @@ void VCombatUI::PrepareBanner(int32_t headId, std::string_view name) {
     // for every super, and was painted with the opening.
     const auto pictures = std::make_shared<Node>();
     pictures->Add<Foresight>(m_sprHead->ScaleX(), true)->Expect(Bust(headId));
-    // The name is the largest of the banner's pictures, and would be painted in the frame that first shows it.
+    // The name is the largest of what a super brings, and would be painted in the frame that first shows it.
     for (Label* label : {&*m_labelSkill, &*m_labelSkillAdditive})
         pictures->Add<Foresight>(label->ScaleX(), true)->Expect(label->Foresee(name));
     pictures->SetTag(headId);
