@@ -86,12 +86,16 @@ PixelBox RoundToPixels(const Rect& rect) {
 }
 
 void Blit(Image& target, const Image* source, const Placement& placement) {
+    Blit(Band{target.Row(0), target.Width(), target.Box()}, source, placement);
+}
+
+void Blit(const Band& target, const Image* source, const Placement& placement) {
     const PixelBox& box = placement.source;
     const auto back = placement.transform.Inverse();
     if (!back || box.IsEmpty()) return;
     const Rect landing =
         placement.transform.Apply(Rect{1.0 * box.left, 1.0 * box.top, 1.0 * box.Width(), 1.0 * box.Height()});
-    const PixelBox area = RoundToPixels(landing).Within(placement.clip).Within(target.Box());
+    const PixelBox area = RoundToPixels(landing).Within(placement.clip).Within(target.box);
     if (area.IsEmpty()) return;
 
     const bool pixelForPixel = IsPixelForPixel(placement.transform);

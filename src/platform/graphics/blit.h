@@ -18,7 +18,19 @@ struct Placement {
     bool opaque = false;
 };
 
+// Rows of an image's pixels, which may be held apart from the rest of it.
+struct Band {
+    // The first pixel of the top row.
+    Pixel* first = nullptr;
+    int width = 0;
+    // Where the rows lie in the image.
+    PixelBox box;
+
+    Pixel* Row(int y) const { return first + static_cast<ptrdiff_t>(y - box.top) * width; }
+};
+
 // Without a source image, the box is filled with the colour.
+void Blit(const Band& target, const Image* source, const Placement& placement);
 void Blit(Image& target, const Image* source, const Placement& placement);
 
 // The nearest pixel edge. Halves go the same way whatever the rounding noise, and wild values stay within an int.

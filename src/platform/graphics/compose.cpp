@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/graphics/side_by_side.h"
@@ -149,12 +151,10 @@ bool HidesAll(const Quad& quad, const Image& target) {
            covered.bottom >= all.bottom;
 }
 
-// Paints the quads within the area, over black or over what is there.
-void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& area, bool black) {
-    if (black) {
-        const Pixel pixel = Premultiply(kBlack);
-        for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), pixel);
-    }
+// Paints the quads within the area, over black.
+void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& area) {
+    const Pixel pixel = Premultiply(kBlack);
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), pixel);
     for (const Quad& quad : quads) {
         Placement placement = quad.placement;
         placement.clip = placement.clip.Within(area);
@@ -162,18 +162,61 @@ void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& 
     }
 }
 
+// What a frame's pictures are painted over.
+enum class Under { Black, Clear, Unseen };
+
 // Each row of a frame depends only on the quads, taken in order, so strips of rows are painted side by side and come
 // out as one painting would. The strips are narrow, since the figures, and most of the work, crowd the middle of the
-// screen.
-constexpr int kStripRows = 32;
+// screen. A strip is painted apart and then copied in, so that a thread that was put aside while painting it, and is
+// overtaken, leaves the target alone.
+class Strips final : public SideBySide::Parts {
+public:
+    static constexpr int kRows = 32;
 
-// Paints the quads over the target, or over black.
-void PaintQuads(Image& target, const std::vector<Quad>& quads, bool black) {
-    const int strips = (target.Height() + kStripRows - 1) / kStripRows;
-    SideBySide::Shared().Run(strips, [&](int strip) {
-        const int top = strip * kStripRows;
-        PaintWithin(target, quads, PixelBox{0, top, target.Width(), top + kStripRows}.Within(target.Box()), black);
-    });
+    Strips(Image& target, std::vector<Quad> quads, Under under)
+        : Parts((target.Height() + kRows - 1) / kRows),
+          m_target(target),
+          m_box(target.Box()),
+          m_quads(std::move(quads)),
+          m_under(under) {}
+
+private:
+    PixelBox Area(int strip) const {
+        return PixelBox{0, strip * kRows, m_box.right, (strip + 1) * kRows}.Within(m_box);
+    }
+
+    void Do(int strip) override {
+        const PixelBox area = Area(strip);
+        t_rows.resize(static_cast<size_t>(area.Width()) * area.Height());
+        if (m_under != Under::Unseen) std::ranges::fill(t_rows, m_under == Under::Black ? Premultiply(kBlack) : 0);
+        const Band band{t_rows.data(), area.Width(), area};
+        for (const Quad& quad : m_quads) {
+            if (IsKept(strip)) return;
+            Placement placement = quad.placement;
+            placement.clip = placement.clip.Within(area);
+            Blit(band, quad.raster ? &quad.raster->image : nullptr, placement);
+        }
+    }
+
+    void Keep(int strip) override {
+        const PixelBox area = Area(strip);
+        std::ranges::copy(t_rows, m_target.Row(area.top));
+    }
+
+    // The strip that this thread painted last.
+    static thread_local std::vector<Pixel> t_rows;
+
+    // Touched only while the strips are kept, which is before the run returns.
+    Image& m_target;
+    const PixelBox m_box;
+    const std::vector<Quad> m_quads;
+    const Under m_under;
+};
+
+thread_local std::vector<Pixel> Strips::t_rows;
+
+void PaintQuads(Image& target, std::vector<Quad> quads, Under under) {
+    SideBySide::Shared().Run(std::make_shared<Strips>(target, std::move(quads), under));
 }
 
 }  // namespace
@@ -189,14 +232,15 @@ std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, 
     return quads;
 }
 
-void PaintFrame(Image& target, const std::vector<Quad>& quads) {
-    PaintQuads(target, quads, quads.empty() || !HidesAll(quads.front(), target));
+void PaintFrame(Image& target, std::vector<Quad> quads) {
+    const Under under = !quads.empty() && HidesAll(quads.front(), target) ? Under::Unseen : Under::Black;
+    PaintQuads(target, std::move(quads), under);
 }
 
 void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within) {
     for (const PixelBox& box : within) {
         const PixelBox area = box.Within(target.Box());
-        if (!area.IsEmpty()) PaintWithin(target, quads, area, true);
+        if (!area.IsEmpty()) PaintWithin(target, quads, area);
     }
 }
 
@@ -208,7 +252,7 @@ Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
     // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
     RasterCache& rasters = Engine::Current().Rasters();
     PaintAhead(commands, viewport, rasters, false);
-    PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact), false);
+    PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact), Under::Clear);
     return image;
 }
 

@@ -19,7 +19,7 @@ struct Quad {
 std::vector<Quad> ArrangeFrame(const DrawList& commands, const Viewport& viewport, RasterCache& rasters,
                                LatePictures late = LatePictures::Wait);
 // Paints the frame on black.
-void PaintFrame(Image& target, const std::vector<Quad>& quads);
+void PaintFrame(Image& target, std::vector<Quad> quads);
 // The same within the boxes alone, leaving the rest of the target as it is.
 void PaintFrame(Image& target, const std::vector<Quad>& quads, const std::vector<PixelBox>& within);
 

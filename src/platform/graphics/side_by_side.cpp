@@ -2,27 +2,35 @@
 
 #include <algorithm>
 
-#include "base/script_error.h"
-
 namespace platform {
 namespace {
 
 constexpr unsigned kMostCores = 4;
 
-// The state's fields, from the lowest bit: the next part, the count of parts, and the run.
-constexpr int kCountShift = 20;
-constexpr int kRunShift = 40;
-constexpr uint64_t kPartMask = (uint64_t{1} << kCountShift) - 1;
-
-uint64_t NextPart(uint64_t state) {
-    return state & kPartMask;
-}
-
-uint64_t CountOf(uint64_t state) {
-    return (state >> kCountShift) & kPartMask;
-}
-
 }  // namespace
+
+SideBySide::Parts::Parts(int count)
+    : m_count(std::max(count, 0)), m_states(std::make_unique<std::atomic<State>[]>(m_count)) {}
+
+bool SideBySide::Parts::IsKept(int part) const {
+    return m_states[part].load(std::memory_order_relaxed) != kOpen;
+}
+
+void SideBySide::Parts::Finish(int part) {
+    Do(part);
+    State open = kOpen;
+    if (!m_states[part].compare_exchange_strong(open, kKeeping, std::memory_order_acquire)) return;
+    Keep(part);
+    m_states[part].store(kKept, std::memory_order_release);
+    if (m_kept.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count) m_kept.notify_all();
+}
+
+int SideBySide::Parts::Held() const {
+    const int taken = std::min(m_next.load(std::memory_order_acquire), m_count);
+    for (int part = 0; part < taken; ++part)
+        if (!IsKept(part)) return part;
+    return -1;
+}
 
 SideBySide& SideBySide::Shared() {
     static SideBySide shared(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostCores)) - 1);
@@ -36,47 +44,43 @@ SideBySide::SideBySide(int threads) {
 
 SideBySide::~SideBySide() {
     for (std::jthread& thread : m_threads) thread.request_stop();
-    m_state.fetch_add(uint64_t{1} << kRunShift, std::memory_order_release);
-    m_state.notify_all();
+    m_runs.fetch_add(1, std::memory_order_release);
+    m_runs.notify_all();
 }
 
-void SideBySide::Run(int count, const std::function<void(int)>& part) {
-    if (count <= 0) return;
-    if (static_cast<uint64_t>(count) > kPartMask) base::Raise("{} parts are more than a run can hold", count);
+void SideBySide::Run(const std::shared_ptr<Parts>& parts) {
+    if (parts->Count() == 0) return;
     // One run at a time, whichever thread asks.
     const std::lock_guard one(m_runMutex);
-    m_part = &part;
-    m_finished.store(0, std::memory_order_relaxed);
-    const uint64_t run = (m_state.load(std::memory_order_relaxed) >> kRunShift) + 1;
-    const uint64_t state = run << kRunShift | static_cast<uint64_t>(count) << kCountShift;
-    m_state.store(state, std::memory_order_release);
-    m_state.notify_all();
-    TakeParts(state);
-    for (int finished = m_finished.load(std::memory_order_acquire); finished != count;
-         finished = m_finished.load(std::memory_order_acquire)) {
-        m_finished.wait(finished, std::memory_order_acquire);
+    m_current.store(parts, std::memory_order_release);
+    m_runs.fetch_add(1, std::memory_order_release);
+    m_runs.notify_all();
+    TakeParts(*parts);
+    // The parts still held are done again, the oldest first: the thread holding it may have been put aside.
+    for (int kept = parts->m_kept.load(std::memory_order_acquire); kept != parts->Count();
+         kept = parts->m_kept.load(std::memory_order_acquire)) {
+        if (const int held = parts->Held(); held >= 0)
+            parts->Finish(held);
+        else
+            parts->m_kept.wait(kept, std::memory_order_acquire);
     }
-    m_part = nullptr;
+    m_current.store(nullptr, std::memory_order_release);
 }
 
-uint64_t SideBySide::TakeParts(uint64_t state) {
-    while (NextPart(state) < CountOf(state)) {
-        if (!m_state.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire))
-            continue;
-        // The run cannot end, nor the part change, before this part is done.
-        (*m_part)(static_cast<int>(NextPart(state)));
-        const int count = static_cast<int>(CountOf(state));
-        if (m_finished.fetch_add(1, std::memory_order_acq_rel) + 1 == count) m_finished.notify_one();
-        state = m_state.load(std::memory_order_acquire);
+void SideBySide::TakeParts(Parts& parts) {
+    for (int part = parts.m_next.fetch_add(1, std::memory_order_acq_rel); part < parts.Count();
+         part = parts.m_next.fetch_add(1, std::memory_order_acq_rel)) {
+        parts.Finish(part);
     }
-    return state;
 }
 
 void SideBySide::Work(const std::stop_token& stop) {
-    uint64_t state = m_state.load(std::memory_order_acquire);
+    uint32_t seen = m_runs.load(std::memory_order_acquire);
     while (!stop.stop_requested()) {
-        m_state.wait(TakeParts(state), std::memory_order_acquire);
-        state = m_state.load(std::memory_order_acquire);
+        m_runs.wait(seen, std::memory_order_acquire);
+        seen = m_runs.load(std::memory_order_acquire);
+        // A run that has ended is gone, and one that began since is as good.
+        if (const std::shared_ptr<Parts> parts = m_current.load(std::memory_order_acquire)) TakeParts(*parts);
     }
 }
 

@@ -1,10 +1,10 @@
 // A few threads kept for work that a frame splits into parts and waits for, so that no part waits for a thread to
-// start.
+// start, nor for a thread that the system has put aside.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,10 +13,41 @@ namespace platform {
 
 class SideBySide {
 public:
-    // Runs `part(0)` to `part(count - 1)` on the kept threads and the calling one, each taking the next part as it
-    // comes free, and returns when all are done: a thread that is slow to wake leaves its share to the others. The
-    // parts are taken without a lock, so a thread that the system puts aside delays only the part that it holds.
-    void Run(int count, const std::function<void(int)>& part);
+    // Work in parts that may each be done twice: a part that a kept thread holds when nothing else is left is done
+    // again by the thread that waits for the run, and whichever of the two finishes first keeps its result.
+    class Parts {
+    public:
+        explicit Parts(int count);
+        virtual ~Parts() = default;
+        Parts(const Parts&) = delete;
+        Parts& operator=(const Parts&) = delete;
+
+        int Count() const { return m_count; }
+        // True once a thread has begun to keep the part, so that another doing it can stop.
+        bool IsKept(int part) const;
+
+    private:
+        friend class SideBySide;
+        // Does the part where only the calling thread sees the result; it may stop early once the part IsKept.
+        virtual void Do(int part) = 0;
+        // Puts in place what Do left, on the same thread. Called once for each part in a run.
+        virtual void Keep(int part) = 0;
+
+        // Does the part, and keeps it unless another thread has.
+        void Finish(int part);
+        // The first part that a thread holds and nobody has kept, or -1.
+        int Held() const;
+
+        enum State : uint8_t { kOpen, kKeeping, kKept };
+        const int m_count;
+        std::atomic<int> m_next = 0;
+        std::atomic<int> m_kept = 0;
+        std::unique_ptr<std::atomic<State>[]> m_states;
+    };
+
+    // Does every part on the kept threads and the calling one, each taking the next part as it comes free, and
+    // returns when all are kept. A kept thread may still be doing a part after that, which is why the run is shared.
+    void Run(const std::shared_ptr<Parts>& parts);
 
     // The one that frames share, with a thread for each of a few cores.
     static SideBySide& Shared();
@@ -27,16 +58,13 @@ public:
 
 private:
     explicit SideBySide(int threads);
-    // Runs parts while the run in `state` has any left, and returns the state in which it has none.
-    uint64_t TakeParts(uint64_t state);
+    static void TakeParts(Parts& parts);
     void Work(const std::stop_token& stop);
 
     std::mutex m_runMutex;
-    // The run's number, its count of parts and the next part to take, in one word: a part is taken by changing the
-    // word, so a thread that comes late for a run takes nothing from the next one.
-    std::atomic<uint64_t> m_state = 0;
-    std::atomic<int> m_finished = 0;
-    const std::function<void(int)>* m_part = nullptr;
+    // Counts the runs, so that a kept thread wakes for each.
+    std::atomic<uint32_t> m_runs = 0;
+    std::atomic<std::shared_ptr<Parts>> m_current;
     std::vector<std::jthread> m_threads;
 };
 
