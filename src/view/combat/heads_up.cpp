@@ -64,11 +64,11 @@ void VCombatUI::PrepareStart() {
     // that the figures foresee.
     m_nodeStart->AddChild(PaintSpritesAhead(*m_nodeStart, {}, true));
     // The banner of a super slides in over the whole width, too fast to paint its ribbon in its first frames: its
-    // pictures are painted once, after those of the opening, and kept for the battle. Each caster's bust is foreseen
-    // with the super.
-    AddChild(PaintSpritesAhead(*m_nodeSuperSFX, [&](const Sprite& sprite) {
-        return &sprite == &*m_sprHead ? Picture{} : sprite.GetPicture();
-    }));
+    // pictures are painted once and kept for the battle. They are asked for as soon as the opening's are, while
+    // little else waits: later, the figures' next frames come first. Each caster's bust is foreseen with the super.
+    AddChild(PaintSpritesAhead(
+        *m_nodeSuperSFX, [&](const Sprite& sprite) { return &sprite == &*m_sprHead ? Picture{} : sprite.GetPicture(); },
+        true));
 }
 
 void VCombatUI::PlayStartAnimation(std::function<void()> callback) {
