@@ -72,7 +72,7 @@ TEST(SideBySide, APartHeldByAThreadPutAsideIsDoneAgain) {
         void Stall(int part) override {
             if (std::this_thread::get_id() == m_caller) {
                 // Leaves the kept threads time to take a part.
-                const auto until = std::chrono::steady_clock::now() + 2s;
+                const auto until = std::chrono::steady_clock::now() + 5s;
                 while (stuck < 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
                 return;
             }

@@ -75,7 +75,8 @@ void SideBySide::TakeParts(Parts& parts) {
 }
 
 void SideBySide::Work(const std::stop_token& stop) {
-    uint32_t seen = m_runs.load(std::memory_order_acquire);
+    // Counted from before the threads start, so that one that starts late still takes part in the first run.
+    uint32_t seen = 0;
     while (!stop.stop_requested()) {
         m_runs.wait(seen, std::memory_order_acquire);
         seen = m_runs.load(std::memory_order_acquire);
