@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -64,6 +65,51 @@ TEST_F(PaintAheadTest, APictureIsPaintedOnceHoweverOftenItIsHurried) {
     WaitForAll(rasters, {texture});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Begun(), std::vector<int>{1});
+}
+
+// What a frame waits for is painted side by side even while every painting thread is busy: each of these two
+// pictures is painted only once the other has begun, which one thread painting them in turn would never see.
+TEST_F(PaintAheadTest, WhatAFrameWaitsForIsPaintedSideBySide) {
+    RasterCache rasters;
+    std::atomic<bool> release = false;
+    std::atomic<int> busy = 0;
+    std::vector<TexturePtr> blockers;
+    for (int index = 0; index < 3; ++index) {
+        blockers.push_back(Texture::Make(
+            {10, 10},
+            [&](double) {
+                ++busy;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return Image(10, 10, kBlack);
+            },
+            Texture::Thread::Any));
+        rasters.PaintAhead(blockers.back(), 1, true);
+    }
+    test::PollUntil([&] { return busy == 3; }, std::chrono::seconds(1));
+
+    std::atomic<int> begun = 0;
+    std::atomic<bool> together = true;
+    const auto meeting = [&] {
+        return Texture::Make(
+            {10, 10},
+            [&](double) {
+                ++begun;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                while (begun < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                if (begun < 2) together = false;
+                return Image(10, 10, kBlack);
+            },
+            Texture::Thread::Any);
+    };
+    const std::vector<TexturePtr> awaited{meeting(), meeting()};
+    rasters.BeginFrame(1);
+    for (const TexturePtr& texture : awaited) rasters.PaintAhead(texture, 1, true, false, true);
+    rasters.PaintAwaited();
+    for (const TexturePtr& texture : awaited) EXPECT_TRUE(rasters.IsPainted(texture));
+    EXPECT_TRUE(together);
+    rasters.EndFrame();
+    release = true;
+    WaitForAll(rasters, blockers);
 }
 
 // Pixels that make room for others are given back on a painting thread, but given back all the same.

@@ -84,16 +84,20 @@ const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
     return storage;
 }
 
-// `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for.
-void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming) {
+// `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for. With `late`, what
+// the frame will wait for is painted side by side before it is drawn.
+void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming,
+                std::optional<LatePictures> late = std::nullopt) {
     for (const DrawCommand& command : commands) {
         const bool shown = command.use == Use::Shown || command.use == Use::Particle;
         const bool wanted = shown || (upcoming && command.use == Use::Upcoming);
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
+        const bool awaited = shown && late && (*late == LatePictures::Wait || !command.standIn);
         rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale), shown,
-                           command.soon);
+                           command.soon, awaited);
     }
+    if (late) rasters.PaintAwaited();
 }
 
 // The command itself; the same with its stand-in where that is painted and its own picture is not; or nothing where
@@ -226,7 +230,7 @@ std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, 
     DrawList storage;
     const DrawList& commands = Untiled(drawn, storage);
     rasters.BeginFrame(viewport.scale);
-    PaintAhead(commands, viewport, rasters, true);
+    PaintAhead(commands, viewport, rasters, true, late);
     std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling, late);
     rasters.EndFrame();
     return quads;
@@ -251,7 +255,7 @@ Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
     Image image(viewport.box.Width(), viewport.box.Height());
     // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
     RasterCache& rasters = Engine::Current().Rasters();
-    PaintAhead(commands, viewport, rasters, false);
+    PaintAhead(commands, viewport, rasters, false, LatePictures::Wait);
     PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact), Under::Clear);
     return image;
 }

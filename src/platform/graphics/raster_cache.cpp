@@ -1,8 +1,12 @@
 #include "platform/graphics/raster_cache.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include "platform/graphics/paint_queue.h"
@@ -16,6 +20,8 @@ constexpr double kMostPixels = 16e6;
 constexpr double kMostEnlargement = 1.5;
 // The budget, in screenfuls of pixels.
 constexpr double kScreenfuls = 12;
+// Threads that help to paint what a frame waits for, besides the one that waits.
+constexpr size_t kMostAwaitedHelpers = 3;
 
 double LongerSide(const Texture& texture) {
     return std::max({texture.GetSize().width, texture.GetSize().height, 1.0});
@@ -73,7 +79,7 @@ RasterPtr RasterCache::Get(const TexturePtr& texture, double scale, Sharpness sh
     return raster;
 }
 
-void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon) {
+void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon, bool awaited) {
     if (!texture->PaintsOnAnyThread()) {
         // Its own painting waits for the game thread, but what it is painted from need not.
         const double affordable = Affordable(*texture, scale);
@@ -90,9 +96,33 @@ void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgen
     if (ready) {
         ready->lastUse = m_frame;
         if (soon && ready->job) m_queue->Hurry(ready->job);
+        if (awaited && ready->job) m_awaited.push_back(ready->job);
         return;
     }
-    m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent || soon);
+    const std::shared_ptr<PaintJob>& job = AddRaster(entry, *texture, Affordable(*texture, scale))->job;
+    m_queue->Add(job, urgent || soon);
+    if (awaited) m_awaited.push_back(job);
+}
+
+void RasterCache::PaintAwaited() {
+    std::vector<std::shared_ptr<PaintJob>> jobs = std::exchange(m_awaited, {});
+    std::erase_if(jobs, [](const std::shared_ptr<PaintJob>& job) { return job->IsStarted(); });
+    // A lone one is painted where it is shown.
+    if (jobs.size() < 2) return;
+    std::atomic<size_t> next = 0;
+    const auto paint = [&] {
+        for (size_t index = next++; index < jobs.size(); index = next++) jobs[index]->Finish();
+    };
+    std::vector<std::jthread> helpers;
+    const size_t most = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, kMostAwaitedHelpers);
+    while (helpers.size() + 1 < std::min(jobs.size(), most + 1)) {
+        helpers.emplace_back([&] {
+            paint();
+            // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
+            SDL_TLSCleanup();
+        });
+    }
+    paint();
 }
 
 bool RasterCache::IsPainted(const TexturePtr& texture) const {
@@ -149,6 +179,7 @@ void RasterCache::BeginFrame(double outputScale) {
     ++m_frame;
     m_outputScale = outputScale;
     m_settled = true;
+    m_awaited.clear();
 }
 
 void RasterCache::EndFrame() {

@@ -47,8 +47,12 @@ public:
 
     RasterPtr Get(const TexturePtr& texture, double scale, Sharpness sharpness);
     // Starts on a texture that has no pixels yet and will be asked for: in this very frame when `urgent`, within a few
-    // frames when `soon`, which puts it before what is asked for later, even when it was asked for long ago.
-    void PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon = false);
+    // frames when `soon`, which puts it before what is asked for later, even when it was asked for long ago. `awaited`
+    // when the frame will wait for it, which PaintAwaited then does.
+    void PaintAhead(const TexturePtr& texture, double scale, bool urgent, bool soon = false, bool awaited = false);
+    // Paints what was painted ahead as awaited and no painting thread has started, on the calling thread and a few
+    // others, side by side: a screen's backdrop is painted in tiles at once rather than one after another.
+    void PaintAwaited();
     // True when the texture has pixels at some scale, so that showing it need not wait for a painting.
     bool IsPainted(const TexturePtr& texture) const;
     // True when Get would not have to wait for a painting.
@@ -88,6 +92,7 @@ private:
 
     std::unordered_map<const Texture*, Entry> m_entries;
     std::unique_ptr<PaintQueue> m_queue;
+    std::vector<std::shared_ptr<PaintJob>> m_awaited;
     double m_outputScale = 1;
     uint64_t m_frame = 0;
     int m_paintCount = 0;
