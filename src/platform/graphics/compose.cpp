@@ -84,20 +84,30 @@ const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
     return storage;
 }
 
-// `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for. With `late`, what
-// the frame will wait for is painted side by side before it is drawn.
+// How a frame waits for its pictures: as `late` allows, at the sharpness that it asks for.
+struct Waiting {
+    LatePictures late;
+    Sharpness sharpness;
+};
+
+// `upcoming` takes in what is not shown yet, which a picture that is painted once has no use for. With `waiting`,
+// what the frame will wait for is painted side by side before it is drawn.
 void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache& rasters, bool upcoming,
-                std::optional<LatePictures> late = std::nullopt) {
+                std::optional<Waiting> waiting = std::nullopt) {
     for (const DrawCommand& command : commands) {
         const bool shown = command.use == Use::Shown || command.use == Use::Particle;
         const bool wanted = shown || (upcoming && command.use == Use::Upcoming);
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
-        const bool awaited = shown && late && (*late == LatePictures::Wait || !command.standIn);
-        rasters.PaintAhead(command.picture.texture, RasterScale(placement->transform, viewport.scale), shown,
-                           command.soon, awaited);
+        const double scale = RasterScale(placement->transform, viewport.scale);
+        const Sharpness sharpness = command.use == Use::Particle ? Sharpness::Loose
+                                    : waiting                    ? waiting->sharpness
+                                                                 : Sharpness::Exact;
+        const bool awaited = shown && waiting && (waiting->late == LatePictures::Wait || !command.standIn) &&
+                             !rasters.IsReady(command.picture.texture, scale, sharpness);
+        rasters.PaintAhead(command.picture.texture, scale, shown, command.soon, awaited);
     }
-    if (late) rasters.PaintAwaited();
+    if (waiting) rasters.PaintAwaited();
 }
 
 // The command itself; the same with its stand-in where that is painted and its own picture is not; or nothing where
@@ -230,7 +240,7 @@ std::vector<Quad> ArrangeFrame(const DrawList& drawn, const Viewport& viewport, 
     DrawList storage;
     const DrawList& commands = Untiled(drawn, storage);
     rasters.BeginFrame(viewport.scale);
-    PaintAhead(commands, viewport, rasters, true, late);
+    PaintAhead(commands, viewport, rasters, true, Waiting{late, Sharpness::Settling});
     std::vector<Quad> quads = Arrange(commands, viewport, rasters, Sharpness::Settling, late);
     rasters.EndFrame();
     return quads;
@@ -255,7 +265,7 @@ Image Flatten(const DrawList& drawn, const Rect& area, double scale) {
     Image image(viewport.box.Width(), viewport.box.Height());
     // The pictures are painted side by side, as in a frame; a copy of a screen that has not been shown holds many.
     RasterCache& rasters = Engine::Current().Rasters();
-    PaintAhead(commands, viewport, rasters, false, LatePictures::Wait);
+    PaintAhead(commands, viewport, rasters, false, Waiting{LatePictures::Wait, Sharpness::Exact});
     PaintQuads(image, Arrange(commands, viewport, rasters, Sharpness::Exact), Under::Clear);
     return image;
 }

@@ -96,12 +96,14 @@ void RasterCache::PaintAhead(const TexturePtr& texture, double scale, bool urgen
     if (ready) {
         ready->lastUse = m_frame;
         if (soon && ready->job) m_queue->Hurry(ready->job);
-        if (awaited && ready->job) m_awaited.push_back(ready->job);
-        return;
+    } else {
+        m_queue->Add(AddRaster(entry, *texture, Affordable(*texture, scale))->job, urgent || soon);
     }
-    const std::shared_ptr<PaintJob>& job = AddRaster(entry, *texture, Affordable(*texture, scale))->job;
-    m_queue->Add(job, urgent || soon);
-    if (awaited) m_awaited.push_back(job);
+    // The one that Get will choose.
+    if (const RasterPtr exact = awaited ? AtScale(entry.rasters, *texture, Affordable(*texture, scale)) : nullptr;
+        exact && exact->job) {
+        m_awaited.push_back(exact->job);
+    }
 }
 
 void RasterCache::PaintAwaited() {
