@@ -88,11 +88,9 @@ Image RasteriseText(const std::string& text, const fs::path& file, int width, in
 }
 
 // A large picture takes a quarter of a second in one piece: its bands are painted side by side and joined. Each band
-// begins on a whole row of pixels, so the joins do not show. A band holds only the shapes that cross it, so a
-// backdrop cut in eight is painted sooner than in four.
-constexpr int kLeastBandedRows = 256;
-constexpr int kBandRows = 80;
-constexpr int kMostBands = 8;
+// begins on a whole row of pixels, so the joins do not show.
+constexpr int kBandRows = 128;
+constexpr int kMostBands = 4;
 constexpr double kSlackRows = 2;
 
 // Paints `area` of the picture, in units, in bands of rows when it is wide enough to be cut so.
@@ -101,7 +99,7 @@ Image RasteriseArea(const SvgBands& cut, const fs::path& file, const Rect& area,
     const bool wide = area.width >= area.height;
     const int width = PixelsFor(area.width, scale);
     const int height = PixelsFor(area.height, scale);
-    const int bands = wide && height >= kLeastBandedRows ? std::min(kMostBands, height / kBandRows) : 1;
+    const int bands = wide ? std::min(kMostBands, height / kBandRows) : 1;
     if (bands < 2) return RasteriseText(cut.Piece(area, 0), file, wide ? width : 0, wide ? 0 : height);
 
     const double unitsPerPixel = area.width / width;
@@ -130,7 +128,7 @@ Image RasteriseArea(const SvgBands& cut, const fs::path& file, const Rect& area,
 Image RasteriseSvg(const fs::path& file, Size size, double scale) {
     std::string text = base::ReadFile(file).value_or("");
     const bool wide = size.width >= size.height;
-    if (!wide || PixelsFor(size.height, scale) < kLeastBandedRows)
+    if (!wide || PixelsFor(size.height, scale) < 2 * kBandRows)
         return RasteriseText(text, file, wide ? PixelsFor(size.width, scale) : 0,
                              wide ? 0 : PixelsFor(size.height, scale));
     const SvgBands cut(std::move(text), size);
