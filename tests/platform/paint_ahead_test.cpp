@@ -85,7 +85,9 @@ TEST_F(PaintAheadTest, WhatAFrameWaitsForIsPaintedSideBySide) {
             Texture::Thread::Any));
         rasters.PaintAhead(blockers.back(), 1, true);
     }
-    test::PollUntil([&] { return busy == 3; }, std::chrono::seconds(1));
+    // As many as there are painting threads.
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U));
+    ASSERT_TRUE(test::PollUntil([&] { return busy >= threads; }));
 
     std::atomic<int> begun = 0;
     std::atomic<bool> together = true;

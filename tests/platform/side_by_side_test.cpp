@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -61,6 +62,7 @@ TEST(SideBySide, KeepsEveryPartOnceBeforeItReturns) {
 // A kept thread that stops in the middle of a part does not hold up the run: the waiting thread does the part again,
 // and the late thread, when it finishes, keeps nothing.
 TEST(SideBySide, APartHeldByAThreadPutAsideIsDoneAgain) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no thread is kept on one core";
     class Stuck final : public Counted {
     public:
         explicit Stuck(std::thread::id caller) : Counted(8), m_caller(caller) {}
@@ -71,7 +73,8 @@ TEST(SideBySide, APartHeldByAThreadPutAsideIsDoneAgain) {
     private:
         void Stall(int part) override {
             if (std::this_thread::get_id() == m_caller) {
-                // Leaves the kept threads time to take a part.
+                if (std::exchange(m_waited, true)) return;
+                // Leaves the kept threads time to take a part, once.
                 const auto until = std::chrono::steady_clock::now() + 5s;
                 while (stuck < 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
                 return;
@@ -81,6 +84,7 @@ TEST(SideBySide, APartHeldByAThreadPutAsideIsDoneAgain) {
             while (!release) std::this_thread::sleep_for(100us);
         }
         std::thread::id m_caller;
+        bool m_waited = false;
     };
     const auto parts = std::make_shared<Stuck>(std::this_thread::get_id());
     SideBySide::Shared().Run(parts);
@@ -94,6 +98,8 @@ TEST(SideBySide, APartHeldByAThreadPutAsideIsDoneAgain) {
     for (const auto until = std::chrono::steady_clock::now() + 10s;
          parts.use_count() > 1 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(100us);
+    // Pairs with the late thread's letting go of its share.
+    std::atomic_thread_fence(std::memory_order_acquire);
     EXPECT_EQ(parts->done[stuck].load(), 2);
     for (int part = 0; part < 8; ++part) EXPECT_EQ(parts->kept[part].load(), 1) << part;
 }

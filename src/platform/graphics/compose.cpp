@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/engine.h"
@@ -230,7 +231,13 @@ private:
 thread_local std::vector<Pixel> Strips::t_rows;
 
 void PaintQuads(Image& target, std::vector<Quad> quads, Under under) {
-    SideBySide::Shared().Run(std::make_shared<Strips>(target, std::move(quads), under));
+    // What the graphics card holds is let go of on this thread, so a thread that is still painting an overtaken strip
+    // of such pictures is waited for.
+    const bool uploaded =
+        std::ranges::any_of(quads, [](const Quad& quad) { return quad.raster && quad.raster->upload; });
+    const auto strips = std::make_shared<Strips>(target, std::move(quads), under);
+    SideBySide::Shared().Run(strips);
+    while (uploaded && strips.use_count() > 1) std::this_thread::yield();
 }
 
 }  // namespace

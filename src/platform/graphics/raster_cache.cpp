@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -117,12 +118,16 @@ void RasterCache::PaintAwaited() {
     };
     std::vector<std::jthread> helpers;
     const size_t most = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, kMostAwaitedHelpers);
-    while (helpers.size() + 1 < std::min(jobs.size(), most + 1)) {
-        helpers.emplace_back([&] {
-            paint();
-            // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
-            SDL_TLSCleanup();
-        });
+    try {
+        while (helpers.size() + 1 < std::min(jobs.size(), most + 1)) {
+            helpers.emplace_back([&] {
+                paint();
+                // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
+                SDL_TLSCleanup();
+            });
+        }
+    } catch (const std::system_error&) {
+        // Without a thread to spare, what is left is painted here.
     }
     paint();
 }

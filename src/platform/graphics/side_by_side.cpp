@@ -16,7 +16,7 @@ bool SideBySide::Parts::IsKept(int part) const {
     return m_states[part].load(std::memory_order_relaxed) != kOpen;
 }
 
-void SideBySide::Parts::Finish(int part) {
+void SideBySide::Parts::Finish(int part) noexcept {
     Do(part);
     State open = kOpen;
     if (!m_states[part].compare_exchange_strong(open, kKeeping, std::memory_order_acquire)) return;

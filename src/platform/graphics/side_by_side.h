@@ -1,5 +1,5 @@
 // A few threads kept for work that a frame splits into parts and waits for, so that no part waits for a thread to
-// start, nor for a thread that the system has put aside.
+// start, nor for a thread that the system has put aside while doing one.
 #pragma once
 
 #include <atomic>
@@ -33,8 +33,9 @@ public:
         // Puts in place what Do left, on the same thread. Called once for each part in a run.
         virtual void Keep(int part) = 0;
 
-        // Does the part, and keeps it unless another thread has.
-        void Finish(int part);
+        // Does the part, and keeps it unless another thread has. A part that fails ends the program, on whichever
+        // thread it fails, rather than leave the others working for a run that has gone.
+        void Finish(int part) noexcept;
         // The first part that a thread holds and nobody has kept, or -1.
         int Held() const;
 
@@ -47,6 +48,7 @@ public:
 
     // Does every part on the kept threads and the calling one, each taking the next part as it comes free, and
     // returns when all are kept. A kept thread may still be doing a part after that, which is why the run is shared.
+    // The parts are for one run: a second returns at once.
     void Run(const std::shared_ptr<Parts>& parts);
 
     // The one that frames share, with a thread for each of a few cores.
