@@ -86,7 +86,7 @@ PixelBox RoundToPixels(const Rect& rect) {
 }
 
 void Blit(Image& target, const Image* source, const Placement& placement) {
-    Blit(Band{target.Row(0), target.Width(), target.Box()}, source, placement);
+    Blit(Band::Of(target), source, placement);
 }
 
 void Blit(const Band& target, const Image* source, const Placement& placement) {

@@ -26,6 +26,9 @@ struct Band {
     // Where the rows lie in the image.
     PixelBox box;
 
+    // All of the image's rows.
+    static Band Of(Image& image) { return {image.Row(0), image.Width(), image.Box()}; }
+
     Pixel* Row(int y) const { return first + static_cast<ptrdiff_t>(y - box.top) * width; }
 };
 

@@ -85,6 +85,11 @@ const DrawList& Untiled(const DrawList& commands, DrawList& storage) {
     return storage;
 }
 
+// A particle moves too fast to be worth painting again for a slight change of scale.
+Sharpness SharpnessOf(const DrawCommand& command, Sharpness frame) {
+    return command.use == Use::Particle ? Sharpness::Loose : frame;
+}
+
 // How a frame waits for its pictures: as `late` allows, at the sharpness that it asks for.
 struct Waiting {
     LatePictures late;
@@ -101,9 +106,7 @@ void PaintAhead(const DrawList& commands, const Viewport& viewport, RasterCache&
         const auto placement = command.picture && wanted ? Place(command, viewport) : std::nullopt;
         if (!placement) continue;
         const double scale = RasterScale(placement->transform, viewport.scale);
-        const Sharpness sharpness = command.use == Use::Particle ? Sharpness::Loose
-                                    : waiting                    ? waiting->sharpness
-                                                                 : Sharpness::Exact;
+        const Sharpness sharpness = SharpnessOf(command, waiting ? waiting->sharpness : Sharpness::Exact);
         const bool awaited = shown && waiting && (waiting->late == LatePictures::Wait || !command.standIn) &&
                              !rasters.IsReady(command.picture.texture, scale, sharpness);
         rasters.PaintAhead(command.picture.texture, scale, shown, command.soon, awaited);
@@ -138,7 +141,7 @@ std::vector<Quad> Arrange(const DrawList& commands, const Viewport& viewport, Ra
         RasterPtr raster;
         if (given.picture) {
             const double scale = RasterScale(placement->transform, viewport.scale);
-            const Sharpness wanted = given.use == Use::Particle ? Sharpness::Loose : sharpness;
+            const Sharpness wanted = SharpnessOf(given, sharpness);
             const DrawCommand* command = Shown(given, scale, rasters, wanted, late, storage);
             if (!command) continue;
             raster = rasters.Get(command->picture.texture, scale, wanted);
@@ -166,15 +169,26 @@ bool HidesAll(const Quad& quad, const Image& target) {
            covered.bottom >= all.bottom;
 }
 
-// Paints the quads within the area, over black.
-void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& area) {
-    const Pixel pixel = Premultiply(kBlack);
+void FillWithin(const Band& target, const PixelBox& area, Pixel pixel) {
     for (int y = area.top; y < area.bottom; ++y) std::fill_n(target.Row(y) + area.left, area.Width(), pixel);
+}
+
+// Lays the quads over the area, in order, unless `stop` says that the work is no longer wanted.
+template <typename Stop>
+void BlitWithin(const Band& target, const std::vector<Quad>& quads, const PixelBox& area, Stop stop) {
     for (const Quad& quad : quads) {
+        if (stop()) return;
         Placement placement = quad.placement;
         placement.clip = placement.clip.Within(area);
         Blit(target, quad.raster ? &quad.raster->image : nullptr, placement);
     }
+}
+
+// Paints the quads within the area, over black.
+void PaintWithin(Image& target, const std::vector<Quad>& quads, const PixelBox& area) {
+    const Band all = Band::Of(target);
+    FillWithin(all, area, Premultiply(kBlack));
+    BlitWithin(all, quads, area, [] { return false; });
 }
 
 // What a frame's pictures are painted over.
@@ -203,14 +217,9 @@ private:
     void Do(int strip) override {
         const PixelBox area = Area(strip);
         t_rows.resize(static_cast<size_t>(area.Width()) * area.Height());
-        if (m_under != Under::Unseen) std::ranges::fill(t_rows, m_under == Under::Black ? Premultiply(kBlack) : 0);
         const Band band{t_rows.data(), area.Width(), area};
-        for (const Quad& quad : m_quads) {
-            if (IsKept(strip)) return;
-            Placement placement = quad.placement;
-            placement.clip = placement.clip.Within(area);
-            Blit(band, quad.raster ? &quad.raster->image : nullptr, placement);
-        }
+        if (m_under != Under::Unseen) FillWithin(band, area, m_under == Under::Black ? Premultiply(kBlack) : 0);
+        BlitWithin(band, m_quads, area, [&] { return IsKept(strip); });
     }
 
     void Keep(int strip) override {
