@@ -6,9 +6,9 @@
 namespace base {
 namespace {
 
-constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t REPLACEMENT = REPLACEMENT_CHARACTER;
 
-bool IsCharacter(char32_t code) {
+bool IsScalarValue(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
@@ -26,9 +26,10 @@ char32_t TakeCharacter(std::string_view& text) {
         if ((byte & 0xC0) != 0x80) return REPLACEMENT;
         code = code << 6 | (byte & 0x3F);
     }
-    if (code < smallest[length] || !IsCharacter(code)) return REPLACEMENT;
+    if (code < smallest[length] || !IsScalarValue(code)) return REPLACEMENT;
+    // A noncharacter is well formed, so the whole of it is one mark.
     text.remove_prefix(length - 1);
-    return code;
+    return IsCharacter(code) ? code : REPLACEMENT;
 }
 
 }  // namespace

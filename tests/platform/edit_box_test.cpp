@@ -50,6 +50,25 @@ TEST_F(EditBoxTest, MasksFiltersAndEndsBeforeAButtonActs) {
     EXPECT_THAT(m_log, ElementsAre("13", "ended", "OnSend"));
 }
 
+TEST_F(EditBoxTest, TakesEachOddCharacterAsAMarkOrNothing) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"天\xEF\xBF\xBF下", "天\uFFFD下"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"a\0b\x7F\xC2\x85"
+         "c"s,
+         "abc"},
+        {"\xF0\x9F\x98", "\uFFFD\uFFFD\uFFFD"},
+        {"\xEF\xB7\x90!", "\uFFFD!"},
+    };
+    for (const auto& [typed, taken] : cases) {
+        m_box->SetText("");
+        m_driver.Type(typed);
+        EXPECT_EQ(m_box->Text(), taken);
+        m_engine.Render();
+    }
+}
+
 TEST_F(EditBoxTest, SettingTheTextInsideChangedDoesNotFireAgain) {
     m_box->SetEvents({.changed = [this] {
         m_log.push_back(m_box->Text());

@@ -32,6 +32,22 @@ TEST(LineBreaks, FollowChinesePunctuationAndKeepWordsWhole) {
     }
 }
 
+TEST(LineBreaks, ShowWhatIsNoCharacterAsAMarkAndDropControls) {
+    const std::pair<std::u32string, const char*> cases[] = {
+        {U"天下\uFFFF英雄唯使君", "天下�英|雄唯使君"},
+        {std::u32string{U'天', 0xFFFE, 0xFDD0, 0xD800, 0x110000, U'下'}, "天���|�下"},
+        {std::u32string{U'一', 0, U'二', 0x7F, 0x85, U'三', 0x1B, U'\t', U'四'}, "一二三|四"},
+        {std::u32string(9, 0xFFFF), "����|����|�"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::string> lines;
+        for (const TextLine& line : BreakLines(text, 4, [](char32_t) { return 1.0; })) {
+            lines.push_back(base::EncodeUtf8(line.m_text));
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(lines, "|")), expected);
+    }
+}
+
 using LabelTest = test::Stage;
 
 TEST_F(LabelTest, KnowsItsSizeAsSoonAsTheTextIsSet) {
@@ -49,6 +65,17 @@ TEST_F(LabelTest, SurvivesBrokenText) {
     m_engine.Render();
     EXPECT_EQ(label->Text(), "赵\xe4\xba");
     EXPECT_GT(label->ContentSize().width, 20);
+
+    // Wider than its box, so that the text is cut into lines: each odd character is one mark or nothing.
+    const std::string texts[] = {"天下\xEF\xBF\xBF英雄唯使君", "\xED\xA0\x80天下\xC0\xAF",
+                                 std::string("天\0下\x1B英雄", 11)};
+    for (const std::string& text : texts) {
+        label->SetBox({50, 0});
+        label->SetText(text);
+        m_engine.Render();
+        EXPECT_EQ(label->Text(), text);
+        EXPECT_GT(label->ContentSize().height, 25) << text;
+    }
 }
 
 TEST_F(LabelTest, PaintsTheFillInsideTheStrokeAndTintsBoth) {

@@ -75,7 +75,7 @@ bool EditBox::OnTouchBegan(const Touch& touch) {
 
 bool EditBox::Accepts(char32_t character) const {
     if (m_maxLength > 0 && std::ssize(m_text) >= m_maxLength) return false;
-    return m_digitsOnly ? character >= U'0' && character <= U'9' : character >= U' ' && character != U'\x7f';
+    return m_digitsOnly ? character >= U'0' && character <= U'9' : !base::IsControl(character);
 }
 
 void EditBox::OnText(std::string_view text) {

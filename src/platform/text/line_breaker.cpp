@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
+
 namespace platform {
 namespace {
 
 // Sums of advances must not push out the last character of a line that fits exactly.
 constexpr double kSlack = 1e-6;
 
-// For each character, whether a line may end after it.
+// For each character, whether a line may end after it. The breaker reads U+FFFF as the end of the text, so `text`
+// holds characters only (see `Printable`).
 std::vector<char> FindBreaks(std::u32string_view text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     const std::vector<utf32_t> characters(text.begin(), text.end());
@@ -62,13 +65,20 @@ private:
     const std::function<double(char32_t)>& m_advance;
 };
 
+// A tab is a space, other control characters are dropped, and what is no character shows as the replacement mark.
+std::u32string Printable(const std::u32string& text) {
+    std::u32string printable = text;
+    std::ranges::replace(printable, U'\t', U' ');
+    std::ranges::replace_if(printable, std::not_fn(base::IsCharacter), base::REPLACEMENT_CHARACTER);
+    std::erase_if(printable, [](char32_t character) { return base::IsControl(character) && character != U'\n'; });
+    return printable;
+}
+
 }  // namespace
 
 std::vector<TextLine> BreakLines(const std::u32string& text, double maxWidth,
                                  const std::function<double(char32_t)>& advance) {
-    std::u32string printable = text;
-    std::ranges::replace(printable, U'\t', U' ');
-    std::erase_if(printable, [](char32_t character) { return character < U' ' && character != U'\n'; });
+    const std::u32string printable = Printable(text);
 
     Breaker breaker(maxWidth, advance);
     for (size_t start = 0; start <= printable.size();) {

@@ -13,8 +13,7 @@ inline constexpr size_t LONGEST_NAME = 18;
 inline std::string Excerpt(std::string_view text, size_t maxLength) {
     std::u32string characters = base::DecodeUtf8(text);
     if (characters.size() > maxLength) characters = characters.substr(0, maxLength) + U'…';
-    std::ranges::replace_if(
-        characters, [](char32_t character) { return character < U' '; }, U' ');
+    std::ranges::replace_if(characters, base::IsControl, U' ');
     return base::EncodeUtf8(characters);
 }
 

@@ -9,6 +9,8 @@ using namespace message;
 using testing::ElementsAre;
 
 struct ChatPanel : test::Fixture<test::AtHome> {
+    explicit ChatPanel(launch::Options options = {}) : test::Fixture<test::AtHome>(std::move(options)) {}
+
     void OpenPanel() { Run("tap OnShow\nstep 20"); }
 
     // No frame runs, so several can arrive before the panel hears of any.
@@ -67,6 +69,39 @@ TEST_F(ChatPanel, SendsWhatIsTypedAndShowsOnlyWhatComesBack) {
     Run("step 10\nexpect 发言为空或过长");
     EXPECT_TRUE(Said().empty());
     EXPECT_EQ(Named<EditBox>("m_editTalk").Text(), "");
+}
+
+struct VeteranChat : ChatPanel {
+    VeteranChat() : ChatPanel({.m_profile = test::VETERAN}) {}
+};
+
+// Text handling reads U+FFFF as the end of a text: a line that holds it, typed here or passed on by the server, is
+// shown with a mark in its place, and each odd character of a push is one mark or nothing.
+TEST_F(VeteranChat, ShowsALineOfAnyCharacters) {
+    OpenPanel();
+    const std::string words = "天下英雄唯使君与操耳";
+    Run("tap m_editTalk");
+    Type(words + "\xEF\xBF\xBF" + words + words);
+    Tap("OnSend");
+    Step(10);
+    const std::string shown = words + "\uFFFD" + words + words;
+    ASSERT_EQ(Sent<MsgDoSendTalk>().size(), 1U);
+    EXPECT_EQ(Sent<MsgDoSendTalk>()[0].m_sContent, shown);
+    EXPECT_THAT(Said(), ElementsAre(shown));
+
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> pushed[] = {
+        {words + "\xEF\xBF\xBF" + words, words + "\uFFFD" + words},
+        {"\xED\xA0\x80" + words + "\xC0\xAF", "\uFFFD\uFFFD\uFFFD" + words + "\uFFFD\uFFFD"},
+        {words + "\0\x1B\xC2\x85"s + words, words + "   " + words},
+        {"\xEF\xB7\x90" + words + "\xF0\x9F\x98", "\uFFFD" + words + "\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, shownAs] : pushed) {
+        Hear(rules::TalkInfo{.m_nType = 1, .m_sContent = text});
+        Step();
+        Engine::Current().Render();
+        EXPECT_EQ(Said().front(), shownAs);
+    }
 }
 
 TEST_F(ChatPanel, WhileOpenItKeepsEveryTouchFromTheTown) {
