@@ -105,6 +105,11 @@ TEST_F(StandInArena, RefusesAGoneOpponentACooldownAndAnEmptyDay) {
     // Paying the cooldown off costs a gold a started minute.
     player.m_now += 61;
     const int64_t gold = Balance(CURRENCY_TYPE::GOLD);
+    // A gold short of it, the speed-up is refused and the cooldown stays.
+    player.Edit([&] { player.Get<Wallet>().Spend(CURRENCY_TYPE::GOLD, gold - 8); });
+    EXPECT_EQ(player.Ask(MsgDoViewSpeeded{}), NOT_ENOUGH_GOLD.m_code);
+    EXPECT_EQ(Challenge(3), 0x2503);
+    player.Edit([&] { player.Get<Wallet>().Grant(CURRENCY_TYPE::GOLD, gold - 8); });
     ASSERT_EQ(player.Ask(MsgDoViewSpeeded{}), 0);
     EXPECT_EQ(Balance(CURRENCY_TYPE::GOLD), gold - 9);
     EXPECT_EQ(Record().nextstarttime, player.m_now);

@@ -137,14 +137,14 @@ void VArenaHandleNode::OnChallenge() {
     if (remaining > 1) {
         const int32_t slot = m_slot;
         const int64_t minutesStarted = (remaining + 59) / 60;  // one gold for each minute begun
-        AskToSpend({.m_text = "加速竞技冷却！",
-                    .m_onConfirm =
-                        [slot] {
-                            Arena().m_nIndex = slot;
-                            SendMsg(message::MsgDoViewSpeeded{});
-                            ClosePopup(NAME);
-                        },
-                    .m_amount = static_cast<double>(minutesStarted)});
+        VGoldconfirm({.m_text = "加速竞技冷却！",
+                      .m_onConfirm =
+                          [slot] {
+                              Arena().m_nIndex = slot;
+                              SendMsg(message::MsgDoViewSpeeded{});
+                              ClosePopup(NAME);
+                          },
+                      .m_amount = static_cast<double>(minutesStarted)});
         return;
     }
     AddReturnView(NOTIFY_TAG::ARENA_MAINVIEW_OPEN);

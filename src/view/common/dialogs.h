@@ -26,8 +26,9 @@ namespace VGoldconinsufficient {
 void Open();
 }
 
-// The one call for a price: when the price is in gold and the player's gold is short, it says so and asks nothing;
-// otherwise it asks as VGoldconfirm does.
+// For a sale that turns short gold away itself: when the price is in gold and the player's gold is short, it says
+// so and asks nothing; otherwise it asks as VGoldconfirm does. Elsewhere a price is asked about whatever the
+// balance, through VGoldconfirm, and the server's refusal is the answer.
 void AskToSpend(model::GoldQuestion question);
 
 // Blocks touches at once and shows after half a second. Spinners are not counted: each stop removes the earliest.

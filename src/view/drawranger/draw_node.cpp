@@ -33,9 +33,9 @@ void VDrawNode::OnDraw(int type) {
     if (type == 1) return Send(type, DrawRangerManager::IsRuneFree() ? 0 : Draws().GetPriceTTF(pack, 1));
     if (type == 2 && DrawRangerManager::IsGoldFreeByTime()) return Send(type, 0);
     const int32_t price = Draws().GetPriceTTF(pack, type);
-    AskToSpend({.m_text = type == 2 ? "元宝点将" : "十连点将",
-                .m_onConfirm = [this, type, price] { Send(type, price); },
-                .m_amount = static_cast<double>(price)});
+    VGoldconfirm({.m_text = type == 2 ? "元宝点将" : "十连点将",
+                  .m_onConfirm = [this, type, price] { Send(type, price); },
+                  .m_amount = static_cast<double>(price)});
 }
 
 void VDrawNode::Send(int type, int32_t price) const {

@@ -177,11 +177,11 @@ void VDrawRangerResult::OnContinue() {
     }
     const int32_t type = m_drawType;
     if (price != 0 && m_price == 0) {
-        AskToSpend({.m_text = "进行一次点将",
-                    .m_onConfirm = [type, price] { FindModel<DrawRangerManager>().DrawRanger(PACK, type, price); },
-                    .m_amount = static_cast<double>(price),
-                    .m_quality = 1,
-                    .m_currencyType = currency});
+        VGoldconfirm({.m_text = "进行一次点将",
+                      .m_onConfirm = [type, price] { FindModel<DrawRangerManager>().DrawRanger(PACK, type, price); },
+                      .m_amount = static_cast<double>(price),
+                      .m_quality = 1,
+                      .m_currencyType = currency});
     } else {
         draws.DrawRanger(PACK, type, price);
     }

@@ -70,7 +70,7 @@ void VExchangeCard::Buy() const {
         SendMsg(message::MsgDoBuyGoods{.m_nGoodsID = goods.m_nGoodsid});
     };
     if (goods.m_nCurrencytype != GOLD) return buy();
-    AskToSpend(
+    VGoldconfirm(
         {.m_text = "是否购买" + goods.m_sGoodsname + "！", .m_onConfirm = buy, .m_amount = static_cast<double>(price)});
 }
 

@@ -1,6 +1,7 @@
 #include "view/mall/mall_main.h"
 
 #include "harness/at_home.h"
+#include "message/currency.h"
 #include "model/mall/mall_manager.h"
 
 namespace view::mall {
@@ -99,6 +100,16 @@ TEST_F(MallScreen, AMarketGoodsIsSentAtOnceAndTheBoughtGoodsIsChosenAgain) {
     ASSERT_FALSE(Screen().m_cell.expired());
     EXPECT_EQ(Screen().m_cell.lock()->m_goodsTmp.goodsId, 202);
     EXPECT_EQ(FindModel<MallManager>().m_goodId, -1);
+}
+
+TEST_F(MallScreen, AGoldGoodsBeyondTheBalanceSaysSoAndSendsNothing) {
+    HoldRequests();
+    OpenTab(1);
+    Receive(message::MsgAckCurrencyPushInfo{.m_tCurrency = {{rules::CURRENCY_TYPE::GOLD, 0}}});
+    Run("tap 379 298\nstep 5\ntap OnBuy\nstep 5\nexpect 主公，您的元宝不够了。");
+    EXPECT_FALSE(CurScene().Find("m_prompt")) << "no question";
+    Run("tap OnConfirm\nstep 5");
+    EXPECT_TRUE(Sent<message::mall::MsgDoBuyGoods>().empty());
 }
 
 TEST_F(MallScreen, AfterALivePurchaseTheBoughtGoodsStaysChosenWithItsBuyButton) {
