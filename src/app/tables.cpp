@@ -2,7 +2,6 @@
 // from other screens and the red dots that it lights there. A new feature adds its rows here.
 #include "app/tables.h"
 
-#include "message/arena.h"
 #include "model/achievement/achievement_manager.h"
 #include "model/activity/activity_manager.h"
 #include "model/activitypoints/activitypoints_manager.h"
@@ -103,55 +102,6 @@ void Create(model::Registry& registry) {
 constexpr std::string_view kMainMenu = mainmenu::VMainMenu::NAME;
 constexpr std::string_view kTown = mainmenu::VMainNode::NAME;
 constexpr std::string_view kCampaign = chapter::VChapter::NAME;
-
-constexpr int kActivityPointsLevel = 20;
-
-std::optional<Params> AskForOpponents() {
-    model::SendMsg(message::MsgDoInfoEnemy{});
-    return Params{};
-}
-
-// Stage 1 of the first activity city, with its stage board and the city selection; or a toast when none is open.
-std::optional<Params> FirstActivityCity() {
-    const auto cities = model::FindModel<model::ChapterManager>().GetOpenCities(rules::CITY_TYPE::ACTIVITY);
-    if (cities.empty()) {
-        PopError(common::GetDesc("没有可挑战的活动关卡 敬请期待"));
-        return std::nullopt;
-    }
-    const bool showsStageBoard = true;
-    const bool opensCitySelection = true;
-    return Params{rules::MakeStageTag(rules::CITY_TYPE::ACTIVITY, cities.front()->m_nID, 1), showsStageBoard,
-                  opensCitySelection};
-}
-
-bool LineupHasRoom() {
-    return model::FindModel<model::LineupManager>().GetIsRedDot();
-}
-
-bool RangersHaveNews() {
-    auto& upgrades = model::FindModel<model::UpgradeManager>();
-    upgrades.RefreshRangerList();
-    return upgrades.HasRangerNews();
-}
-
-std::optional<bool> FreeDrawDue() {
-    if (!model::FindModel<model::GuideManager>().IsSystemOpen(MGR_TAG::DRAWRANGER)) return std::nullopt;
-    return model::FindModel<model::UpgradeManager>().GetDrawIsRedDot();
-}
-
-std::optional<bool> ActivitiesWait() {
-    return model::FindModel<model::ActivityManager>().GetInfoNum() > 0;
-}
-
-std::optional<bool> RewardsWait() {
-    return model::FindModel<model::AchievementManager>().canReceive != 0;
-}
-
-// The building opens at the level of its lock, and its dot with it.
-std::optional<bool> InvasionDue() {
-    return model::FindModel<model::PlayerManager>().Level() >= kActivityPointsLevel &&
-           model::FindModel<model::ActivitypointsManager>().GetInfoNum() > 0;
-}
 
 }  // namespace
 
@@ -256,6 +206,9 @@ void ListFeatures(view::FeatureTable& features) {
     const GuideLock lineup{MGR_TAG::LINEUP};
     const GuideLock rangers{MGR_TAG::RANGER};
     const GuideLock smithy{MGR_TAG::EQUIPMENT};
+    // Each of these two buildings and its dot.
+    const GuideLock recruitment{MGR_TAG::DRAWRANGER};
+    const LevelLock activityPoints{mainmenu::VMainNode::ACTIVITY_POINTS_LEVEL};
 
     const std::string_view bottom = "OnBtnBottomClick";
     const std::string_view top = "OnBtnTopClick";
@@ -272,18 +225,16 @@ void ListFeatures(view::FeatureTable& features) {
     features.Add({.m_place = {kMainMenu, "OnBattle", std::nullopt}, .m_openType = VCHAPTER_OPEN_WORLDMAP});
 
     // By the tag of the building's sprite.
-    features.Add(
-        {.m_place = {kTown, "", 1}, .m_lock = GuideLock{MGR_TAG::DRAWRANGER}, .m_openType = DRAWRANGER_MAINVIEW_OPEN});
-    features.Add(
-        {.m_place = {kTown, "", 2}, .m_lock = LevelLock{kActivityPointsLevel}, .m_openType = VIEW_VACTIVITYPOINTSMAIN});
+    features.Add({.m_place = {kTown, "", 1}, .m_lock = recruitment, .m_openType = DRAWRANGER_MAINVIEW_OPEN});
+    features.Add({.m_place = {kTown, "", 2}, .m_lock = activityPoints, .m_openType = VIEW_VACTIVITYPOINTSMAIN});
     features.Add({.m_place = {kTown, "", 3},
                   .m_lock = GuideLock{MGR_TAG::ARENA},
                   .m_openType = ARENA_MAINVIEW_OPEN,
-                  .m_prepare = AskForOpponents});
+                  .m_prepare = arena::AskForOpponents});
     features.Add({.m_place = {kTown, "", 4},
-                  .m_lock = LevelLock{15},
+                  .m_lock = LevelLock{mainmenu::VMainNode::ACTIVITY_CITY_LEVEL},
                   .m_openType = VCHAPTER_OPEN_WORLDMAP,
-                  .m_prepare = FirstActivityCity});
+                  .m_prepare = chapter::FirstActivityCity});
     features.Add({.m_place = {kTown, "", 5}, .m_lock = NeverOpen{}, .m_openType = TREASURE_OPEN});
     features.Add({.m_place = {kTown, "", 6}, .m_lock = NeverOpen{}, .m_openType = EXPEDITION_OPEN});
 
@@ -301,11 +252,12 @@ void ListFeatures(view::FeatureTable& features) {
 
     // The folding menu's dots; the fold's own takes the ranger list as the row before it left it.
     for (std::string_view screen : {kMainMenu, kCampaign}) {
-        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_lineup", .m_shows = LineupHasRoom});
-        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_ranger", .m_shows = RangersHaveNews});
+        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_lineup", .m_shows = model::LineupHasRoom});
+        features.Add(RedDot{.m_owner = screen, .m_outlet = "m_ranger", .m_shows = model::RangersHaveNews});
         features.Add(RedDot{.m_owner = screen, .m_outlet = "m_expdot", .m_shows = FoldingMenu::HasNews});
     }
-    features.Add(RedDot{.m_owner = kTown, .m_outlet = "m_drawranger", .m_shows = FreeDrawDue});
+    features.Add(
+        RedDot{.m_owner = kTown, .m_outlet = "m_drawranger", .m_lock = recruitment, .m_shows = model::FreeDrawDue});
     features.Add(RedDot{.m_owner = kMainMenu,
                         .m_outlet = "m_maildot",
                         .m_shows = [] { return model::FindModel<model::MailManager>().HasUnclaimedMail(); },
@@ -315,14 +267,15 @@ void ListFeatures(view::FeatureTable& features) {
                         }});
 
     // The activities count the activities that wait, the rewards the finished nodes, the activity points a due wave.
-    features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_activity", .m_shows = ActivitiesWait});
+    features.Add(RedDot{.m_owner = kMainMenu, .m_outlet = "m_activity", .m_shows = model::ActivitiesWait});
     features.Add(RedDot{.m_owner = kMainMenu,
                         .m_outlet = "m_rewardimg",
-                        .m_shows = RewardsWait,
+                        .m_shows = model::RewardsWait,
                         .m_signals = {MAIL_MAIN_REDDOT, ACHIEVEMENT_RECEIVE}});
     features.Add(RedDot{.m_owner = kTown,
                         .m_outlet = "m_wakedot",
-                        .m_shows = InvasionDue,
+                        .m_lock = activityPoints,
+                        .m_shows = model::InvasionDue,
                         .m_signals = {MAIL_MAIN_REDDOT, ACTIVITY_STATUS_UPDATE}});
 }
 

@@ -64,4 +64,8 @@ void AchievementManager::OnReceive(const message::MsgAckReceive& reply) {
     common::AddNotification(NOTIFY_TAG::ACHIEVEMENT_UPDATE);
 }
 
+bool RewardsWait() {
+    return FindModel<AchievementManager>().canReceive != 0;
+}
+
 }  // namespace model

@@ -36,4 +36,7 @@ private:
     void OnReceive(const message::MsgAckReceive& reply);
 };
 
+// Whether a finished node waits to be claimed: the main menu's rewards mark and the hint that points at it.
+bool RewardsWait();
+
 }  // namespace model

@@ -49,4 +49,8 @@ FirstServedManager& ActivityManager::FirstServed() const {
     return static_cast<FirstServedManager&>(*m_tActivityMgr.at(FIRSTSERVED));
 }
 
+bool ActivitiesWait() {
+    return FindModel<ActivityManager>().GetInfoNum() > 0;
+}
+
 }  // namespace model

@@ -38,4 +38,7 @@ public:
     bool m_bIsFirst = false;
 };
 
+// Whether an activity waits for the player: the main menu's activities dot.
+bool ActivitiesWait();
+
 }  // namespace model

@@ -17,4 +17,8 @@ std::vector<rules::ActivityTmpl> ActivitypointsManager::ShownTabs() const {
     return shown;
 }
 
+bool InvasionDue() {
+    return FindModel<ActivitypointsManager>().GetInfoNum() > 0;
+}
+
 }  // namespace model

@@ -24,4 +24,7 @@ public:
     base::Point m_nPosition;
 };
 
+// Whether an invasion waits for a challenge: the dot of the town's activity-points building, while it is open.
+bool InvasionDue();
+
 }  // namespace model

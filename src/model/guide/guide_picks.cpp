@@ -9,6 +9,11 @@
 
 namespace model {
 
+rules::RangerPtr FirstRanger() {
+    const rules::RangerList rangers = FindModel<RangerManager>().GetRangerList(rules::FILTER::NONE);
+    return !rangers.empty() && rangers.front() && rangers.front()->m_nID != 0 ? rangers.front() : nullptr;
+}
+
 rules::RangerPtr FirstIdleRanger() {
     const rules::RangerList idle = FindModel<RangerManager>().GetRangerList(rules::FILTER::ATTEND);
     return !idle.empty() && idle.front() && idle.front()->m_nID != 0 ? idle.front() : nullptr;
@@ -41,10 +46,9 @@ bool ComposeFirstComposable() {
 }
 
 std::optional<GuideWeapon> ChooseGuideWeapon() {
-    const rules::RangerList rangers = FindModel<RangerManager>().GetRangerList(rules::FILTER::NONE);
-    if (rangers.empty() || !rangers.front() || rangers.front()->m_nID == 0) return std::nullopt;
-    const rules::Ranger& ranger = *rangers.front();
-    if (!ranger.m_tTmpl) return std::nullopt;
+    const rules::RangerPtr first = FirstRanger();
+    if (!first || !first->m_tTmpl) return std::nullopt;
+    const rules::Ranger& ranger = *first;
 
     using FILTER_TYPE = EquipmentManager::FILTER_TYPE;
     for (const rules::EquipmentPtr& piece : FindModel<EquipmentManager>().GetEquipmentList(

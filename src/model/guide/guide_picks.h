@@ -9,6 +9,10 @@
 
 namespace model {
 
+// The ranger of the level-up, awakening and equipping guides: the first of all owned rangers, those in a lineup first,
+// taken afresh at each call; null when the player owns none.
+rules::RangerPtr FirstRanger();
+
 // The first of the rangers that stand in no lineup, in the lineup's order; null when every ranger stands in one.
 rules::RangerPtr FirstIdleRanger();
 // Puts it on that position of the normal lineup. False, sending nothing, when there is none.
@@ -19,8 +23,8 @@ const rules::ComposeRangerTmpl* FirstComposable();
 // Exchanges its souls for it, as its compose button would. False, sending nothing, when there is none.
 bool ComposeFirstComposable();
 
-// The ranger of the equipping guides, the first of all owned rangers, and the weapon it may wear: the one it wears, or
-// else the best one that nobody wears. None when no owned weapon fits it.
+// The first ranger and the weapon it may wear: the one it wears, or else the best one that nobody wears. None when no
+// owned weapon fits it.
 struct GuideWeapon {
     int64_t m_nWeaponID = 0;
     int64_t m_nRangerID = 0;

@@ -63,4 +63,8 @@ bool LineupManager::GetIsRedDot() const {
     return hasEmptyPos && freeRangers > 0;
 }
 
+bool LineupHasRoom() {
+    return FindModel<LineupManager>().GetIsRedDot();
+}
+
 }  // namespace model

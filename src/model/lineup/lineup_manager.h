@@ -44,4 +44,7 @@ private:
     std::function<void()> m_onRefused;
 };
 
+// Whether the lineup has an open position and a ranger free to take it: the dot of the buttons that lead there.
+bool LineupHasRoom();
+
 }  // namespace model

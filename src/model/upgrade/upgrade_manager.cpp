@@ -149,4 +149,14 @@ void UpgradeManager::OnUpdateStar(const message::MsgAckStarRanger& /*reply*/) {
     common::AddNotification(NOTIFY_TAG::DRAWRANGER_COMPOSE_UPDATE, m_tRangerInfo->m_tTmpl->m_nSortID);
 }
 
+bool RangersHaveNews() {
+    auto& upgrades = FindModel<UpgradeManager>();
+    upgrades.RefreshRangerList();
+    return upgrades.HasRangerNews();
+}
+
+bool FreeDrawDue() {
+    return FindModel<UpgradeManager>().GetDrawIsRedDot();
+}
+
 }  // namespace model

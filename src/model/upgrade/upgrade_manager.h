@@ -64,4 +64,9 @@ private:
     void OnUpdateStar(const message::MsgAckStarRanger& reply);
 };
 
+// Whether a ranger can awaken or a new one be composed, after a fresh count: the dot of the buttons to the rangers.
+bool RangersHaveNews();
+// Whether a free draw is due: the dot of the town's recruit building, while it is open.
+bool FreeDrawDue();
+
 }  // namespace model

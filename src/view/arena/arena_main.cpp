@@ -59,6 +59,11 @@ bool PassChallengeGate() {
     return false;
 }
 
+std::optional<Params> AskForOpponents() {
+    SendMsg(message::MsgDoInfoEnemy{});
+    return Params{};
+}
+
 VArenaEnemyNode::VArenaEnemyNode(int32_t slot, std::string_view animation) {
     On("OnTapEnemy", [this] { CallCurrent("OnTapEnemy", m_slot); });
     AddLayout("ccb/arena/varenaemenynode.ccbi");

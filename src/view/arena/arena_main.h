@@ -76,4 +76,7 @@ private:
 // Whether a challenge may go on: with none left it offers to buy more, or says that there are none.
 bool PassChallengeGate();
 
+// The town's way in: asks for the opponents, whom the arena shows when they come, and opens it without parameters.
+std::optional<Params> AskForOpponents();
+
 }  // namespace view::arena

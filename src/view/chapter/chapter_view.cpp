@@ -66,4 +66,16 @@ void VChapter::OnSelect() {
     VChapterSelect::Open(city.m_nType, city.m_nID);
 }
 
+std::optional<Params> FirstActivityCity() {
+    const auto cities = FindModel<ChapterManager>().GetOpenCities(rules::CITY_TYPE::ACTIVITY);
+    if (cities.empty()) {
+        PopError(GetDesc("没有可挑战的活动关卡 敬请期待"));
+        return std::nullopt;
+    }
+    const bool showsStageBoard = true;
+    const bool opensCitySelection = true;
+    return Params{rules::MakeStageTag(rules::CITY_TYPE::ACTIVITY, cities.front()->m_nID, 1), showsStageBoard,
+                  opensCitySelection};
+}
+
 }  // namespace view::chapter

@@ -34,4 +34,8 @@ private:
     OUTLET(ScrollView, m_LayerStageInfo);
 };
 
+// The town's way to the activity cities: stage 1 of the first one open, with its stage board and the city selection;
+// or a toast, and nothing opens, when none is open.
+std::optional<Params> FirstActivityCity();
+
 }  // namespace view::chapter

@@ -29,7 +29,7 @@ struct LockTexts {
 
 void Refresh(const LayoutOwner& owner, const RedDot& dot) {
     const NodePtr node = owner.FindMember(dot.m_outlet);
-    if (!node) return;
+    if (!node || std::visit(LockTexts{}, dot.m_lock)) return;
     if (const std::optional<bool> shows = dot.m_shows()) node->SetVisible(*shows);
 }
 

@@ -45,6 +45,8 @@ struct FeatureEntry {
 struct RedDot {
     std::string_view m_owner;
     std::string_view m_outlet;
+    // The lock of the building or button that the dot marks: while it is shut, the dot stands as it is, unasked.
+    EntryLock m_lock;
     std::function<std::optional<bool>()> m_shows;
     // Asked again on each of these; the rows that hear one signal are asked in table order.
     std::vector<NOTIFY_TAG> m_signals = {NOTIFY_TAG::MAIL_MAIN_REDDOT};

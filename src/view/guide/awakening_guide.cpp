@@ -3,7 +3,6 @@
 #include "view/guide/awakening_guide.h"
 
 #include "model/chapter/chapter_manager.h"
-#include "model/ranger/ranger_manager.h"
 #include "view/chapter/chapter_view.h"
 #include "view/core/view.h"
 #include "view/guide/chains.h"
@@ -82,10 +81,10 @@ void ShowAwakeningList() {
 }
 
 bool OpenFirstAwakening() {
-    const rules::RangerList rangers = FindModel<RangerManager>().GetRangerList(0);
-    if (rangers.empty() || !rangers.front() || rangers.front()->m_nID == 0) return false;
+    const int64_t ranger = FirstRangerId();
+    if (!ranger) return false;
     AddReturnView(NOTIFY_TAG::KUNGFU_MAIN_OPEN, taixue::VTaixueMainView::VWAKELISTVIEW);
-    AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, rangers.front()->m_nID);
+    AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, ranger);
     return true;
 }
 

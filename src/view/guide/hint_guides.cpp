@@ -12,14 +12,13 @@
 #include "view/core/view.h"
 #include "view/guide/chains.h"
 #include "view/guide/shown_while.h"
+#include "view/mainmenu/main_node.h"
 
 namespace view::guide {
 namespace {
 
 constexpr int32_t HINT_LEVEL = 10;
 constexpr int32_t LAST_HINT_LEVEL = 20;
-constexpr int32_t ACTIVITY_CITY_LEVEL = 15;
-constexpr int32_t ACTIVITY_POINTS_LEVEL = 20;
 
 // Two pointers on the main menu, without a mask: the overlay goes with the menu. Past the last level it is complete.
 class WaitingThingsStep : public GuideStep {
@@ -41,8 +40,8 @@ public:
         RemoveOverlay();
         Offer("Repeat", [] {});
         m_overlay = LoadLayout("ccb/guide/102_1.ccbi");
-        for (const auto& [name, shows] :
-             {std::pair{"m_sprPointer1", HasWaitingMail()}, std::pair{"m_sprPointer2", HasWaitingRewards()}}) {
+        for (const auto& [name, shows] : {std::pair{"m_sprPointer1", FindModel<MailManager>().HasUnclaimedMail()},
+                                          std::pair{"m_sprPointer2", RewardsWait()}}) {
             Node& pointer = *Member(name);
             pointer.SetVisible(shows);
             PointerAction(pointer);
@@ -142,8 +141,8 @@ void AddHintSteps(StepTable& steps) {
                                   ShowFirstEliteStage();
                               }});
 
-    AddBuildingHint(steps, 104, ACTIVITY_CITY_LEVEL, [] { OpenFirstActivityCity(); });
-    AddBuildingHint(steps, 105, ACTIVITY_POINTS_LEVEL, OpenActivityPoints);
+    AddBuildingHint(steps, 104, mainmenu::VMainNode::ACTIVITY_CITY_LEVEL, [] { OpenFirstActivityCity(); });
+    AddBuildingHint(steps, 105, mainmenu::VMainNode::ACTIVITY_POINTS_LEVEL, OpenActivityPoints);
 
     steps.Add({.m_name = "106_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) { ArmDownloadLink(); }});
     steps.Add({.m_name = "107_1", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) {
@@ -154,14 +153,6 @@ void AddHintSteps(StepTable& steps) {
 
 int32_t PlayerLevel() {
     return FindModel<PlayerManager>().Info().m_nLevel;
-}
-
-bool HasWaitingMail() {
-    return FindModel<MailManager>().HasUnclaimedMail();
-}
-
-bool HasWaitingRewards() {
-    return FindModel<AchievementManager>().canReceive != 0;
 }
 
 void UnfoldCampaignMenu() {

@@ -1,5 +1,5 @@
-// What the hint guides read and do: the player's level, the waiting letters and rewards, the way to the first elite
-// stage, the first activity city and the activity points, and the flags of the activities' first visit.
+// What the hint guides read and do: the player's level, the way to the first elite stage, the first activity city and
+// the activity points, and the flags of the activities' first visit.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@ namespace view::guide {
 inline constexpr int32_t FIRST_ELITE_STAGE = 156929;  // elite city 101, stage 1
 
 int32_t PlayerLevel();
-// Whether the main menu's mail and rewards buttons have something waiting behind them.
-bool HasWaitingMail();
-bool HasWaitingRewards();
 
 // The campaign screen's bottom menu and its city selection for the city shown; nothing on another screen.
 void UnfoldCampaignMenu();

@@ -1,4 +1,4 @@
-#include "model/ranger/ranger_manager.h"
+#include "model/guide/guide_picks.h"
 #include "view/guide/chains.h"
 
 namespace view::guide {
@@ -30,8 +30,8 @@ void RegisterSteps(model::GuideManager& guide) {
 }
 
 int64_t FirstRangerId() {
-    const rules::RangerList rangers = FindModel<model::RangerManager>().GetRangerList(0, 0, 0);
-    return rangers.empty() || !rangers.front() ? 0 : rangers.front()->m_nID;
+    const rules::RangerPtr ranger = model::FirstRanger();
+    return ranger ? ranger->m_nID : 0;
 }
 
 }  // namespace view::guide

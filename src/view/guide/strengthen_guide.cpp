@@ -4,7 +4,6 @@
 #include "view/guide/strengthen_guide.h"
 
 #include "message/equipment.h"
-#include "model/item/equipment_manager.h"
 #include "view/core/view.h"
 #include "view/guide/chains.h"
 #include "view/guide/hint_guides.h"
@@ -16,8 +15,7 @@ namespace {
 
 // The first card of the smithy's weapon tab; null for the placeholder of a player without weapons.
 rules::EquipmentPtr FirstWeapon() {
-    const rules::EquipmentList weapons =
-        FindModel<EquipmentManager>().GetEquipmentList(EquipmentManager::FILTER_TYPE::WEAPON, true, 0);
+    const rules::EquipmentList weapons = smithy::VSmithyMain::TabList(smithy::VSmithyMain::WEAPON);
     if (weapons.empty() || !weapons.front() || weapons.front()->m_nID == 0) return nullptr;
     return weapons.front();
 }

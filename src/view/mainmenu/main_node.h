@@ -14,6 +14,9 @@ public:
     // Its buildings and dots go by this name in the feature tables.
     static constexpr std::string_view NAME = "VMainNode";
     static constexpr Size SIZE{1532, 640};
+    // The player levels at which the activity-city and activity-points buildings open.
+    static constexpr int32_t ACTIVITY_CITY_LEVEL = 15;
+    static constexpr int32_t ACTIVITY_POINTS_LEVEL = 20;
 
     VMainNode();
 

@@ -17,6 +17,10 @@ int32_t FilterOf(int tab) {
 
 }  // namespace
 
+rules::EquipmentList VSmithyMain::TabList(int tab) {
+    return FindModel<EquipmentManager>().GetEquipmentList(FilterOf(tab), true, 0);
+}
+
 NodePtr VSmithyMain::create() {
     m_currentTab = curNotifyParam().Int(1, WEAPON);
     On("OnClickTab", [this](int tag) { OnClickTab(tag); });
@@ -38,7 +42,7 @@ void VSmithyMain::OnClickTab(int tag) {
 
 void VSmithyMain::OnCreatePageView(int tag) {
     m_currentTab = tag;
-    itemList[tag] = FindModel<EquipmentManager>().GetEquipmentList(FilterOf(tag), true, 0);
+    itemList[tag] = TabList(tag);
     if (const auto list = m_listNode->ChildByTag<NewTableView>(tag)) return list->Reload();
 
     const DataSource cards{

@@ -13,6 +13,8 @@ public:
     enum TAB { WEAPON = 1, ARMOUR = 2 };
 
     NodePtr create() override;
+    // The pieces that a tab shows, a card each: the worn first, then the best; padded with placeholders.
+    static rules::EquipmentList TabList(int tab);
 
     void OnClickTab(int tag);
     // Builds the tab's list the first time, and reloads it after.

@@ -24,6 +24,17 @@ protected:
     test::Game m_game;
 };
 
+// The level-up, awakening and equipping guides all take the first ranger: the lineup's, ahead of a better idle one.
+TEST_F(GuidePicks, TheFirstRangerStandsInTheLineupAheadOfABetterIdleOne) {
+    const int64_t starter = Starter();
+    int64_t better = 0;
+    Edit([&](server::Player& player) { better = player.Get<server::Rangers>().Grant(109); });
+    const rules::RangerPtr first = FirstRanger();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_nID, starter);
+    EXPECT_GT(FindModel<RangerManager>().GetRanger(better)->m_nQuality, first->m_nQuality);
+}
+
 TEST_F(GuidePicks, ALineupRequestGoesOnlyForARangerWhoStandsInNone) {
     EXPECT_EQ(FirstIdleRanger(), nullptr) << "the starting ranger stands in the lineup";
     EXPECT_FALSE(PutFirstIdleRangerOn(2));

@@ -109,5 +109,28 @@ TEST(RedDots, ARowFollowsItsQuestionOnItsOwnSignalsAndMayLeaveTheDotAlone) {
     EXPECT_FALSE(activityDot.IsVisible());  // a row added later waits for the next opening
 }
 
+// A building's dot shares the building's lock: shut, the dot stands as the layout has it and its question is not asked.
+TEST(RedDots, ARowBehindAShutLockIsNotAsked) {
+    test::AtHome game;
+    const FeatureTable table;
+    const int level = FindModel<PlayerManager>().Level();
+    std::vector<std::string_view> asked;
+    const auto shows = [&](std::string_view outlet) {
+        return [&asked, outlet] {
+            asked.push_back(outlet);
+            return true;
+        };
+    };
+    Features().Add(RedDot{
+        .m_owner = "VMainMenu", .m_outlet = "m_activity", .m_lock = LevelLock{level + 1}, .m_shows = shows("shut")});
+    Features().Add(RedDot{
+        .m_owner = "VMainMenu", .m_outlet = "m_rewardimg", .m_lock = LevelLock{level}, .m_shows = shows("open")});
+    game.Reopen();
+    EXPECT_FALSE(game.Named("m_activity").IsVisible());
+    EXPECT_TRUE(game.Named("m_rewardimg").IsVisible());
+    game.Open(MAIL_MAIN_REDDOT);
+    EXPECT_EQ(asked, (std::vector<std::string_view>{"open", "open"}));
+}
+
 }  // namespace
 }  // namespace view

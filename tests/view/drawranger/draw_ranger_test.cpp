@@ -6,6 +6,7 @@
 #include "message/playerparam.h"
 #include "model/core/sync_timer.h"
 #include "model/drawranger/draw_ranger_manager.h"
+#include "model/upgrade/upgrade_manager.h"
 #include "rules/player/player_params.h"
 #include "view/drawranger/draw_result.h"
 
@@ -154,6 +155,16 @@ TEST(RecruitDot, ComesBackInTheTownWhenTheFreeDrawFallsDue) {
     game.SkipTime(300);
     game.Step(120);
     EXPECT_TRUE(game.Named("m_drawranger").IsVisible());
+}
+
+// The dot shares its building's lock: while recruitment is shut, a free draw that is due lights nothing.
+TEST(RecruitDot, StaysDarkWhileRecruitmentIsShut) {
+    const test::GuidePack pack(
+        fmt::format(R"(<guide id="1" opentag="{}"/>)", static_cast<int>(common::MGR_TAG::DRAWRANGER)));
+    test::AtHome game({.m_content = pack.Path(), .m_test = test::TUTORIAL});
+    game.Step(2);
+    ASSERT_TRUE(model::FreeDrawDue());
+    EXPECT_FALSE(game.Named("m_drawranger").IsVisible());
 }
 
 // The guide opens the screen without asking about the lock, so the screen asks itself.
