@@ -3,10 +3,9 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "model/core/sync_timer.h"
-#include "model/item/item_manager.h"
+#include "model/item/drop_manager.h"
 #include "model/player/player_param_manager.h"
 #include "rules/player/currency.h"
-#include "rules/ranger/quality_color.h"
 
 namespace model {
 namespace {
@@ -54,16 +53,13 @@ std::vector<PopupItemInfo> FirstServedManager::RewardRows() const {
     std::vector<PopupItemInfo> rows;
     if (m_nRewardid == m_tFirstServedTmpl.id) {
         for (const auto& [itemId, count] : m_tFirstServedTmpl.rewardmap) {
-            const auto* item = FindModel<ItemManager>().GetItemTmpl(itemId);
-            if (!item) continue;
-            const rules::QualityColor& colors = rules::GetQualityColor(item->m_nQuality);
-            rows.push_back({item->m_sName + "*" + std::to_string(count), colors.color, colors.stroke, itemId});
+            const DropName name = DropManager::GetDropName(DROP_TYPE::ITEM, itemId);
+            if (name.m_bKnown) rows.push_back(DropManager::RewardRow(name, count, itemId));
         }
     } else if (const auto* part = base::Find(m_tFirstServedTmpl.partmap, m_nRewardid)) {
         const int32_t gold = RemainingTime(*part) > 0 ? part->fullgold : part->partgold;
-        const rules::QualityColor& colors = rules::GetQualityColor(1);
-        rows.push_back({"元宝*" + std::to_string(gold), colors.color, colors.stroke,
-                        static_cast<int32_t>(rules::CURRENCY_TYPE::GOLD)});
+        rows.push_back(DropManager::RewardRow(DropManager::InQualityColors("元宝", 1), gold,
+                                              static_cast<int32_t>(rules::CURRENCY_TYPE::GOLD)));
     }
     return rows;
 }

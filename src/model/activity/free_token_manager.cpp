@@ -1,5 +1,6 @@
 #include "model/activity/free_token_manager.h"
 
+#include "model/item/drop_manager.h"
 #include "model/vip/vip_manager.h"
 #include "rules/player/currency.h"
 
@@ -40,8 +41,9 @@ void FreeTokenManager::OnPushState(const message::MsgAckFreeEnergyPushState& pus
 
 // The state follows in the next push.
 void FreeTokenManager::OnReceive(const message::AckMsgBase&) {
-    Ui().PushRewards({{"军令：*" + m_tFreeTokenTmpl.m_nDropnum, base::Color{255, 255, 255}, base::Color{0, 0, 0},
-                       static_cast<int32_t>(rules::CURRENCY_TYPE::ENERGY)}});
+    const DropName energy{"军令：", base::Color{255, 255, 255}, base::Color{0, 0, 0}};
+    Ui().PushRewards({DropManager::RewardRow(energy, m_tFreeTokenTmpl.m_nDropnum,
+                                             static_cast<int32_t>(rules::CURRENCY_TYPE::ENERGY))});
 }
 
 }  // namespace model

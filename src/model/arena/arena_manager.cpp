@@ -1,9 +1,8 @@
 #include "model/arena/arena_manager.h"
 
 #include "model/core/presenter.h"
-#include "model/item/item_manager.h"
+#include "model/item/drop_manager.h"
 #include "model/vip/vip_manager.h"
-#include "rules/ranger/quality_color.h"
 
 namespace model {
 namespace {
@@ -95,11 +94,8 @@ void ArenaManager::OnRanks(const message::MsgAckRequireRank& reply) {
 }
 
 void ArenaManager::OnRewardClaimed(const message::MsgAckGetSerialWinReward&) {
-    const rules::ItemTmpl* item = FindModel<ItemManager>().GetItemTmpl(tmplid);
-    if (!item) return;
-    const rules::QualityColor& colour = rules::GetQualityColor(item->m_nQuality);
-    Ui().PushRewards(
-        {{.m_name = item->m_sName + "*1", .m_cor1 = colour.color, .m_cor2 = colour.stroke, .m_itmeid = tmplid}});
+    const DropName name = DropManager::GetDropName(DROP_TYPE::ITEM, tmplid);
+    if (name.m_bKnown) Ui().PushRewards({DropManager::RewardRow(name, 1, tmplid)});
 }
 
 }  // namespace model

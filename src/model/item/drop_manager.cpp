@@ -1,5 +1,6 @@
 #include "model/item/drop_manager.h"
 
+#include "base/number.h"
 #include "model/core/optional_picture.h"
 #include "model/currency/currency_manager.h"
 #include "model/item/item_manager.h"
@@ -9,11 +10,6 @@ namespace model::DropManager {
 namespace {
 
 using common::GetDesc;
-
-DropName InQualityColors(const std::string& name, int32_t quality) {
-    const rules::QualityColor& colors = rules::GetQualityColor(quality);
-    return {name, colors.color, colors.stroke};
-}
 
 DropName Unknown(const std::string& name) {
     return {.m_name = name, .m_bKnown = false};
@@ -42,6 +38,11 @@ DropName GetDropName(DROP_TYPE nType, int32_t nTmpl) {
     }
 }
 
+DropName InQualityColors(std::string name, int32_t quality) {
+    const rules::QualityColor& colors = rules::GetQualityColor(quality);
+    return {std::move(name), colors.color, colors.stroke};
+}
+
 PortraitFrame GetDropDisFrame(DROP_TYPE nType, int32_t nTmpl) {
     switch (nType) {
         case DROP_TYPE::ITEM: return {FindModel<ItemManager>().GetItemIcon(nTmpl)};
@@ -53,12 +54,18 @@ PortraitFrame GetDropDisFrame(DROP_TYPE nType, int32_t nTmpl) {
     }
 }
 
+PopupItemInfo RewardRow(const DropName& name, std::string_view amount, int32_t id, std::string_view prefix) {
+    return {fmt::format("{}{}*{}", prefix, name.m_name, amount), name.m_fill, name.m_stroke, id};
+}
+
+PopupItemInfo RewardRow(const DropName& name, double amount, int32_t id, std::string_view prefix) {
+    return RewardRow(name, base::FormatNumber(amount), id, prefix);
+}
+
 std::vector<PopupItemInfo> RewardRows(const rules::Drops& drops) {
     std::vector<PopupItemInfo> rows;
-    for (const rules::Drop& drop : drops) {
-        const DropName name = GetDropName(drop.m_nType, drop.m_nID);
-        rows.push_back({name.m_name + "*" + std::to_string(drop.m_nAmount), name.m_fill, name.m_stroke, drop.m_nID});
-    }
+    for (const rules::Drop& drop : drops)
+        rows.push_back(RewardRow(GetDropName(drop.m_nType, drop.m_nID), drop.m_nAmount, drop.m_nID));
     return rows;
 }
 

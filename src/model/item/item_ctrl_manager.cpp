@@ -1,6 +1,5 @@
 #include "model/item/item_ctrl_manager.h"
 
-#include "base/number.h"
 #include "model/item/drop_manager.h"
 #include "rules/player/currency.h"
 
@@ -12,8 +11,8 @@ void ItemCtrlManager::InitMsgMap() {
 }
 
 void ItemCtrlManager::SellItem(const message::MsgAckSellItem&) {
-    Ui().PushRewards({{"银两*" + base::FormatNumber(m_Num), base::Color{255, 255, 255}, base::Color{0, 0, 0},
-                       static_cast<int32_t>(rules::CURRENCY_TYPE::COIN)}});
+    const DropName silver{"银两", base::Color{255, 255, 255}, base::Color{0, 0, 0}};
+    Ui().PushRewards({DropManager::RewardRow(silver, m_Num, static_cast<int32_t>(rules::CURRENCY_TYPE::COIN))});
     common::AddNotification(NOTIFY_TAG::BACKPACK_UPDATE);
 }
 

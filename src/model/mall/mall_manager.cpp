@@ -89,10 +89,7 @@ void MallManager::OnBuyGoods(const message::mall::MsgAckBuyGoods& reply) {
     std::vector<PopupItemInfo> rows;
     for (const auto& drop : reply.mallDrop) {
         const DropName name = DropManager::GetDropName(rules::DROP_TYPE{drop.dropType}, drop.dropId);
-        rows.push_back({.m_name = fmt::format("获得：{}*{}", name.m_name, drop.dropAmount),
-                        .m_cor1 = name.m_fill,
-                        .m_cor2 = name.m_stroke,
-                        .m_itmeid = drop.dropId});
+        rows.push_back(DropManager::RewardRow(name, drop.dropAmount, drop.dropId, "获得："));
     }
     Ui().PushRewards(rows);
     common::AddNotification(NOTIFY_TAG::MALL_UPDATE_UPDATE);

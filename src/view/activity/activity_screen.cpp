@@ -28,11 +28,7 @@ NodePtr ActivityScreen::create() {
                 [this](int tab) { OnClickTab(tab); }, [this](int32_t type) { return InfoNum(type); });
         },
     };
-    m_tabList = std::make_shared<NewTableView>(source, m_layerScroll->ContentSize(),
-                                               NewTableView::Options{.direction = ScrollView::Axis::Horizontal});
-    m_tabList->SetPosition(m_layerScroll->Position());
-    base::Require(m_layerScroll->Parent(), "parent of the tab row").AddChild(m_tabList, -1);
-    m_tabList->Reload();
+    m_tabList = NewTableView::Over(*m_layerScroll, source, {.direction = ScrollView::Axis::Horizontal}, {.z = -1});
     if (offset) m_tabList->SetOffset(*offset);
 
     OnClickTab(index);

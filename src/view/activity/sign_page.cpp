@@ -3,7 +3,6 @@
 #include "model/activity/activity_manager.h"
 #include "model/activity/sign_manager.h"
 #include "model/item/item_manager.h"
-#include "rules/ranger/quality_color.h"
 #include "view/common/queued_popups.h"
 #include "view/common/reward_row.h"
 #include "view/smithy/detail_info.h"
@@ -81,9 +80,8 @@ void VSignPage::Reveal(int day) {
     m_arrawlist_d->Child<Node>(day).SetVisible(false);
     m_daysprList->Child<Node>(day).SetVisible(true);
     const SignManager::PopTxt& reward = Sign().m_sPopTxt;
-    const rules::QualityColor& colors = rules::GetQualityColor(reward.m_nQuality);
-    const PopupItemInfo row{"获得：" + reward.m_sName + "*" + std::to_string(reward.m_nNum), colors.color,
-                            colors.stroke, reward.m_nId};
+    const PopupItemInfo row = DropManager::RewardRow(DropManager::InQualityColors(reward.m_sName, reward.m_nQuality),
+                                                     reward.m_nNum, reward.m_nId, "获得：");
     VPopupItem::PushAll(std::span(&row, 1));
 }
 

@@ -25,21 +25,11 @@ ArenaManager& Arena() {
     return FindModel<ArenaManager>();
 }
 
-// Plays the model's move for ever, loading its sheet first when it must. Head 0 has no model.
+// A missing move leaves the figure as it was. Head 0 has no model.
 void PlayModel(const base::Owner& owner, Sprite& sprite, int32_t headId, std::string_view move, bool mirrored) {
-    sprite.StopAllActions();
-    sprite.SetScale(FIGURE_SCALE);
-    sprite.SetFlipX(mirrored);
-    if (headId == 0) return;
-    const std::string name = fmt::format("{}/{}", headId, move);
-    const auto play = [&sprite, name] {
-        if (const AnimationPtr animation = FindAnimation(name)) sprite.Run(RepeatForever(Animate(animation)));
-    };
-    if (FindAnimation(name)) {
-        play();
-    } else {
-        AnsycLoadObject::AddAnimationsAsync(owner, ranger::ModelSheet(headId), play);
-    }
+    ranger::ShowFigure(
+        owner, sprite, headId,
+        {.move = std::string(move), .scale = FIGURE_SCALE, .mirrored = mirrored, .blankWhileMissing = false});
 }
 
 void Outline(Label& label, Color stroke = kBlack) {

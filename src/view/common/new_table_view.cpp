@@ -32,10 +32,12 @@ NewTableView::NewTableView(const DataSource& source, Size viewSize, const Option
     SetTouchPriority(SCROLL_PRIORITY);
 }
 
-NewTableViewPtr NewTableView::Over(const Node& placeholder, const DataSource& source, const Options& options) {
+NewTableViewPtr NewTableView::Over(const Node& placeholder, const DataSource& source, const Options& options,
+                                   const ListPlacement& placement) {
     auto list = std::make_shared<NewTableView>(source, placeholder.ContentSize(), options);
     list->SetPosition(placeholder.Position());
-    base::Require(placeholder.Parent(), "parent of a list's placeholder").AddChild(list);
+    Node* parent = placement.parent ? placement.parent : placeholder.Parent();
+    base::Require(parent, "parent of a list's placeholder").AddChild(list, placement.z, placement.tag);
     list->Reload();
     return list;
 }

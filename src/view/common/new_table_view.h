@@ -33,6 +33,13 @@ std::shared_ptr<T> RefillCell(const NodePtr& oldCell, Refill&& refill, Args&&...
 // Makes `thumb` follow the view between the two ends of its track, given in its parent's space.
 void EnableScrollBar(ScrollView& scrollView, NodePtr thumb, double minOffset, double maxOffset);
 
+// Where a list laid over a placeholder goes: by default to the placeholder's parent, at z 0 and without a tag.
+struct ListPlacement {
+    Node* parent = nullptr;
+    int z = 0;
+    int tag = kNoTag;
+};
+
 class NewTableView : public platform::TableView {
 public:
     struct Options {
@@ -44,9 +51,10 @@ public:
     // Empty until Reload.
     NewTableView(const DataSource& source, Size viewSize, const Options& options);
 
-    // Lays a filled list over `placeholder`, a layout's scroll view that gives its place and size.
-    static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source,
-                                              const Options& options);
+    // Lays a filled list over `placeholder`, a layout's scroll view that gives its place and size. Another parent
+    // takes the placeholder's position as its own.
+    static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source, const Options& options,
+                                              const ListPlacement& placement = {});
     static std::shared_ptr<NewTableView> Over(const Node& placeholder, const DataSource& source,
                                               Axis direction = Axis::Vertical) {
         return Over(placeholder, source, {.direction = direction});

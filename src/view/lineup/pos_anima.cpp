@@ -19,14 +19,8 @@ void VPosAnima::UpdateInfo(const rules::RangerPtr& shown, rules::TERRAIN_TYPE te
     m_load.Disown();
     m_sprUnit->SetVisible(shown != nullptr);
     if (!shown) return;
-    ShowModel(shown->m_tTmpl->m_nModelID);
+    ranger::ShowFigure(m_load, *m_sprUnit, shown->m_tTmpl->m_nModelID);
     ShowFactor(FindModel<RangerManager>().GetTerrainFactor(terrain, shown->m_nAdaptability));
-}
-
-void VPosAnima::ShowModel(int32_t modelId) {
-    if (ranger::PlayStanding(*m_sprUnit, modelId)) return;
-    AnsycLoadObject::AddAnimationsAsync(m_load, ranger::ModelSheet(modelId),
-                                        [this, modelId] { ranger::PlayStanding(*m_sprUnit, modelId); });
 }
 
 void VPosAnima::ShowFactor(std::optional<double> factor) {

@@ -13,7 +13,6 @@ public:
     void UpdateInfo(const rules::RangerPtr& shown, rules::TERRAIN_TYPE terrain);
 
 private:
-    void ShowModel(int32_t modelId);
     void ShowFactor(std::optional<double> factor);
 
     base::Owner m_load;  // Of the latest background load, so that an overtaken one is dropped.

@@ -6,7 +6,6 @@ namespace view::ranger {
 namespace {
 
 constexpr double NAME_STROKE = 2;
-constexpr double MODEL_SCALE = 8.0 / 6;
 
 }  // namespace
 
@@ -39,23 +38,30 @@ std::string ModelSheet(int32_t modelId) {
     return fmt::format("animations/{}/animation.plist", modelId);
 }
 
-bool PlayStanding(Sprite& sprite, int32_t modelId) {
+bool PlayFigure(Sprite& sprite, int32_t modelId, const FigureLook& look) {
     sprite.StopAllActions();
-    sprite.SetScale(MODEL_SCALE);
-    const AnimationPtr standing = FindAnimation(fmt::format("{}/CombatStand", modelId));
-    if (!standing || standing->frames.empty()) {
-        sprite.SetPicture(Picture());
+    sprite.SetScale(look.scale);
+    sprite.SetFlipX(look.mirrored);
+    const AnimationPtr move = modelId == 0 ? nullptr : FindAnimation(fmt::format("{}/{}", modelId, look.move));
+    if (!move || move->frames.empty()) {
+        if (look.blankWhileMissing) sprite.SetPicture(Picture());
         return false;
     }
-    sprite.SetPicture(standing->frames.front().picture);
-    sprite.Run(RepeatForever(Animate(standing)));
+    sprite.SetPicture(move->frames.front().picture);
+    sprite.Run(RepeatForever(Animate(move)));
     return true;
+}
+
+void ShowFigure(const base::Owner& owner, Sprite& sprite, int32_t modelId, const FigureLook& look) {
+    if (PlayFigure(sprite, modelId, look) || modelId == 0) return;
+    AnsycLoadObject::AddAnimationsAsync(owner, ModelSheet(modelId),
+                                        [&sprite, modelId, look] { PlayFigure(sprite, modelId, look); });
 }
 
 SpritePtr StandingModel(int32_t modelId) {
     auto sprite = std::make_shared<Sprite>();
     LoadSheet(ModelSheet(modelId));
-    PlayStanding(*sprite, modelId);
+    PlayFigure(*sprite, modelId);
     return sprite;
 }
 

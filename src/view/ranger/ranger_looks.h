@@ -18,9 +18,21 @@ bool ShowProfession(Sprite& sprite, rules::PROFESSION profession);
 std::string LevelText(int32_t level);
 
 std::string ModelSheet(int32_t modelId);
-// Makes the sprite that model, at battle scale, standing for ever. False while its sheet is not loaded.
-bool PlayStanding(Sprite& sprite, int32_t modelId);
-// The same on a new sprite, loading the sheet at once. The feet are 112 below the sprite's position.
+
+// How a figure shows: the move it plays for ever, its scale and facing, and what a move that is not loaded leaves.
+struct FigureLook {
+    std::string move = "CombatStand";
+    double scale = 8.0 / 6;  // of a battle
+    bool mirrored = false;
+    bool blankWhileMissing = true;  // else the sprite keeps the picture it has
+};
+
+// Makes the sprite that model playing its move for ever. False while the move is not loaded.
+bool PlayFigure(Sprite& sprite, int32_t modelId, const FigureLook& look = {});
+// The same, and while the move is not loaded, loads the model's sheet in the background and plays the move once the
+// sheet has come, unless `owner` has gone or let go by then. Model 0 is none: it loads nothing.
+void ShowFigure(const base::Owner& owner, Sprite& sprite, int32_t modelId, const FigureLook& look = {});
+// A new sprite standing for ever, its sheet loaded at once. The feet are 112 below the sprite's position.
 SpritePtr StandingModel(int32_t modelId);
 
 }  // namespace view::ranger

@@ -55,12 +55,9 @@ void VSmithyMain::OnCreatePageView(int tag) {
         },
     };
     // The holder stands where the scroll area's parent does.
-    const auto list = m_listNode->Add<NewTableView>(
-        cards, m_layerScroll->ContentSize(),
-        NewTableView::Options{.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize});
-    list->SetPosition(m_layerScroll->Position());
-    list->SetTag(tag);
-    list->Reload();
+    const auto list =
+        NewTableView::Over(*m_layerScroll, cards, {.direction = ScrollView::Axis::Horizontal, .pageSize = kCellSize},
+                           {.parent = &*m_listNode, .tag = tag});
     EnableScrollBar(*list, m_sprScrollBarItem.Get(), kThumbLeft, kThumbRight);
 }
 

@@ -45,6 +45,26 @@ TEST_F(Widgets, TheRecyclingListCountsFromOneAndMovesItsScrollBar) {
     }
 }
 
+TEST_F(Widgets, AListOverAPlaceholderTakesItsPlaceAndSizeUnderTheParentZAndTagItIsGiven) {
+    const DataSource source{[] { return 3; },
+                            [](int) {
+                                return Size{50, 50};
+                            },
+                            [](int, const NodePtr& old) { return ReuseCell<Node>(old); }};
+    const auto placeholder = Placeholder({150, 50});
+    placeholder->SetPosition({20, 30});
+    const auto holder = CurScene().Add<Node>();
+    const auto beside = NewTableView::Over(*placeholder, source, {}, {.z = -1});
+    const auto held = NewTableView::Over(*placeholder, source, {}, {.parent = holder.get(), .tag = 2});
+    EXPECT_EQ(beside->Parent(), &CurScene());
+    EXPECT_EQ(beside->Z(), -1);
+    EXPECT_EQ(holder->ChildByTag<NewTableView>(2), held);
+    for (const auto& list : {beside, held}) {
+        EXPECT_EQ(list->Position(), placeholder->Position());
+        EXPECT_EQ(list->ContentSize(), placeholder->ContentSize());
+    }
+}
+
 TEST_F(Widgets, TheOlderListStacksItsCellsInEitherOrder) {
     using enum OldTableView::FILLORDER;
     for (const auto& [order, ys] : {std::pair{TOPDOWN, std::array{50, 30, 0}}, {BOTTOMUP, std::array{0, 10, 30}}}) {
