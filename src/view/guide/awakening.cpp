@@ -14,7 +14,7 @@ void AddAwakeningSteps(StepTable& steps) {
                                .m_screen = chapter::VChapter::NAME,
                                .m_reroute = FromHomeOncePassed(CITY_2, STAGE_3_1),
                                .m_alpha = 80,
-                               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+                               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                                .m_tap =
                                    [](GuideStep&) {
                                        AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_3_1);
@@ -31,7 +31,7 @@ void AddAwakeningSteps(StepTable& steps) {
                    GuideStep::StartStep("6_3");
                }});
     steps.Add({.m_name = "6_3", .m_screen = upgrade::VWakeView::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   CallCurrent("OnWake");
+                   CallOnScreen("OnWake");
                    Complete(6);
                    GuideStep::StartStep("6_4");
                }});

@@ -26,7 +26,7 @@ void AddComposingSteps(StepTable& steps) {
                                .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
                                .m_layer = LAYER::VIEW,
                                .m_alpha = 80,
-                               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+                               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                                .m_tap =
                                    [](GuideStep&) {
                                        AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);

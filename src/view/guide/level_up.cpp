@@ -59,7 +59,7 @@ void AddLevelUpSteps(StepTable& steps) {
                .m_reroute = FromHomeToFirstCity,
                .m_layer = LAYER::VIEW,
                .m_alpha = 80,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);

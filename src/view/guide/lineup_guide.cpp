@@ -46,14 +46,14 @@ void AddLineupSteps(StepTable& steps) {
                        AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT);
                    },
                .m_layer = LAYER::VIEW,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
                        GuideStep::StartStep("9_2");
                    }});
     steps.Add({.m_name = "9_2", .m_screen = lineup::VLineupMain::NAME, .m_tap = [](GuideStep&) {
-                   CallCurrent("OnClickListBtn", DRAWER_OPEN);
+                   CallOnScreen("OnClickListBtn", DRAWER_OPEN);
                    GuideStep::StartStep("9_3");
                }});
     // With nobody idle there is nobody to put on, and no request for a placeholder: the guide is complete all the same.

@@ -26,7 +26,7 @@ public:
         });
         Hear(NOTIFY_TAG::CHAPTER_STARREWARD_NONE, [this] {
             StopHearingAll();
-            RemoveOverlay();
+            GiveUpOverlay();
         });
     }
 

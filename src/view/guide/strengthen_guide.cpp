@@ -87,7 +87,7 @@ void AddStrengthenSteps(StepTable& steps) {
     steps.Add({.m_name = "16_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        OpenSmithy();

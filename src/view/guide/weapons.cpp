@@ -60,7 +60,7 @@ void AddWeaponSteps(StepTable& steps) {
     steps.Add({.m_name = "15_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_atOnce = false,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
