@@ -2,17 +2,27 @@
 // outlet or callback that an owner binds is in one of the layouts it loads. The game tolerates either kind of slip at
 // run time, so only a test can catch it. Which owner loads which layout is recorded while the game is played: every
 // screen of the screen table, then every road of tests/scripts.
+#include <fstream>
+#include <regex>
+
 #include "app/tables.h"
 #include "harness/game.h"
 #include "harness/road.h"
 #include "model/core/registry.h"
+#include "model/guide/guide_manager.h"
 #include "model/scenario/scenario_manager.h"
 #include "platform/layout/layout_owner.h"
 #include "rules/chapter/chapter_keys.h"
+#include "support/temp_pack.h"
+#include "view/chapter/chapter_view.h"
 #include "view/chapter/star_change_popup.h"
+#include "view/combat/combat_screen.h"
 #include "view/common/feature_table.h"
 #include "view/core/view_manager.h"
+#include "view/guide/guide_step.h"
+#include "view/mainmenu/main_menu.h"
 #include "view/raids/challenge_main.h"
+#include "view/ranger/ranger_list.h"
 
 namespace {
 
@@ -28,7 +38,9 @@ void Gather(Names& names) {
                                        {&found->m_asked, &into.m_asked},
                                        {&found->m_callbacks, &into.m_callbacks},
                                        {&found->m_offered, &into.m_offered},
-                                       {&found->m_knownAs, &into.m_knownAs}}) {
+                                       {&found->m_knownAs, &into.m_knownAs},
+                                       {&found->m_run, &into.m_run},
+                                       {&found->m_places, &into.m_places}}) {
             to->insert(from->begin(), from->end());
         }
     }
@@ -113,6 +125,74 @@ std::vector<std::string> RowsAmiss(const Names& names, const view::FeatureTable&
     return amiss;
 }
 
+// The screens of the steps whose rows name none: those of the battle, of the campaign's popups and of the main menu's
+// pointers, where their chains lay them.
+const std::map<std::string, std::string_view, std::less<>> SHOWN_ON = {
+    {"1_3", view::combat::VCombat::NAME},     {"1_4", view::combat::VCombat::NAME},
+    {"1_6", view::combat::VCombat::NAME},     {"101_1", view::combat::VCombat::NAME},
+    {"101_3", view::combat::VCombat::NAME},   {"101_4", view::combat::VCombat::NAME},
+    {"101_6", view::combat::VCombat::NAME},   {"102_1", view::mainmenu::VMainMenu::NAME},
+    {"2_3", view::chapter::VChapter::NAME},   {"4_2", view::chapter::VChapter::NAME},
+    {"5_2", view::chapter::VChapter::NAME},   {"103_2", view::chapter::VChapter::NAME},
+    {"103_3", view::chapter::VChapter::NAME}, {"8_3", view::ranger::VRangerList::NAME},
+};
+
+// Each control that a guide layout lays its highlight or pointer over (`target`, `over`: NAME or NAME:TAG).
+std::vector<std::string> TargetsIn(const std::filesystem::path& layout) {
+    std::ifstream file(layout);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    static const std::regex target(R"re((?:target|over)="([^"{:]+)(?::[^"]*)?")re");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), target); match != std::sregex_iterator(); ++match)
+        found.push_back((*match)[1]);
+    return found;
+}
+
+// The guide layouts and steps that name a screen, or a control of their screen, that the game does not have: a step
+// finds both by name, and with a name that is gone its highlight stays where its layout put it. A control is one of
+// the names of the layouts loaded while its screen was on show, the guide's own aside.
+std::vector<std::string> GuidesAmiss(const Names& names, const std::filesystem::path& layouts) {
+    std::set<std::string_view> screens;
+    for (const auto& binding : view::Views().Bindings()) screens.insert(binding.m_class->m_name);
+    std::map<std::string, std::set<std::string>, std::less<>> onScreen;
+    for (const auto& [owner, found] : names) {
+        if (owner.starts_with("view::guide::")) continue;
+        for (const std::string& place : found.m_places) {
+            onScreen[place].insert(found.m_members.begin(), found.m_members.end());
+            onScreen[place].insert(found.m_called.begin(), found.m_called.end());
+        }
+    }
+    const auto& guide = model::FindModel<model::GuideManager>();
+    const auto screenOf = [&](std::string_view name) {
+        const auto step = std::dynamic_pointer_cast<view::guide::GuideStep>(guide.FindStep(name));
+        if (step && !step->Row().m_screen.empty()) return step->Row().m_screen;
+        return base::ValueOr(SHOWN_ON, name);
+    };
+    std::vector<std::string> amiss;
+    for (const std::string& name : guide.StepNames()) {
+        const std::string_view screen = screenOf(name);
+        if (!screen.empty() && !screens.contains(screen))
+            amiss.push_back(fmt::format("{} waits for no screen: {}", name, screen));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(layouts)) {
+        const std::string name = entry.path().stem().string();
+        const std::vector<std::string> targets = TargetsIn(entry.path());
+        if (targets.empty()) continue;
+        const std::string_view screen = screenOf(name);
+        if (screen.empty()) {
+            amiss.push_back(fmt::format("{} lays its highlight on no known screen", name));
+            continue;
+        }
+        const auto* shown = base::Find(onScreen, screen);
+        for (const std::string& target : targets) {
+            if (!shown || !shown->contains(target))
+                amiss.push_back(fmt::format("{} has no {} for {}", screen, target, name));
+        }
+    }
+    std::ranges::sort(amiss);
+    return amiss;
+}
+
 std::vector<std::string> Without(const std::set<std::string>& these, const std::set<std::string>& those) {
     std::vector<std::string> left;
     std::ranges::set_difference(these, those, std::back_inserter(left));
@@ -132,10 +212,14 @@ TEST(LayoutNames, EveryOwnerAndItsLayoutsAgreeOnTheirNames) {
         EXPECT_THAT(Without(found.m_called, bound), testing::IsEmpty()) << "callbacks that no code binds";
         EXPECT_THAT(Without(found.m_callbacks, found.m_called), testing::IsEmpty()) << "callbacks that no layout calls";
         EXPECT_THAT(Without(found.m_outlets, found.m_members), testing::IsEmpty()) << "outlets that no layout has";
+        EXPECT_THAT(Without(found.m_run, bound), testing::IsEmpty())
+            << "callbacks that code runs by name and none binds";
     }
     view::FeatureTable table;
     app::ListFeatures(table);
     EXPECT_THAT(RowsAmiss(names, table), testing::IsEmpty());
+    test::Game game;
+    EXPECT_THAT(GuidesAmiss(names, model::ContentDir() / "ccb/guide"), testing::IsEmpty());
 }
 
 TEST(LayoutNames, AFeatureRowThatNamesWhatTheLayoutLacksIsCaught) {
@@ -160,6 +244,34 @@ TEST(LayoutNames, AFeatureRowThatNamesWhatTheLayoutLacksIsCaught) {
     EXPECT_THAT(RowsAmiss(names, table),
                 testing::ElementsAre("VMainMenu has no m_lineupDot", "no screen is known as VMainMneu",
                                      "VChapter has no OnBtnBotomClick", "no screen is known as VMainNod"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayoutNames, AGuideLayoutThatNamesWhatItsScreenLacksIsCaught) {
+    Names names;
+    test::Game game(test::VETERAN);
+    game.Login();
+    game.GoHome();
+    Gather(names);
+
+    const test::TempPack layouts;
+    const auto write = [&](const std::string& step, const std::string& target) {
+        layouts.Write(step + ".xml", fmt::format(R"(<include file="ccb/guide/highlight.ccbi" target="{}"/>)", target));
+    };
+    write("2_2", "m_btnBattle");
+    write("10_2", "OnBtnTopClick:1");
+    EXPECT_THAT(GuidesAmiss(names, layouts.Path()), testing::IsEmpty());
+
+    // A renamed control, one of another screen, and a layout of no step.
+    write("16_1", "m_btnSmithi");
+    write("1_3", "m_btnSuper6");
+    write("9_9", "m_btnBattle");
+    EXPECT_THAT(GuidesAmiss(names, layouts.Path()),
+                testing::ElementsAre("9_9 lays its highlight on no known screen", "VCombat has no m_btnSuper6 for 1_3",
+                                     "VMainMenu has no m_btnSmithi for 16_1"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "drive/game/commands.h"
 #include "platform/assets/asset_cache.h"
 #include "view/core/view.h"
+#include "view/guide/guide_util.h"
 
 namespace test {
 namespace {
@@ -30,6 +31,7 @@ Game::~Game() {
     if (m_allowsMissing || !platform::Engine::Exists()) return;
     EXPECT_THAT(platform::Engine::Current().Assets().Missing(), testing::IsEmpty()) << "the pack lacks these";
     EXPECT_THAT(platform::MissingTimelines(), testing::IsEmpty()) << "the layouts lack these timelines";
+    EXPECT_THAT(view::guide::TakeGuideSlips(), testing::IsEmpty()) << "guide steps that lost their way";
 }
 
 void Game::GoHome() {

@@ -61,6 +61,12 @@ std::shared_ptr<GuideStepEntry> GuideManager::FindStep(std::string_view name) co
     return found == m_steps.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> GuideManager::StepNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, step] : m_steps) names.push_back(name);
+    return names;
+}
+
 void GuideManager::StartStep(std::string_view name) const {
     // A copy, so that the step outlasts whatever its start does to the table.
     const std::shared_ptr<GuideStepEntry> step = FindStep(name);

@@ -25,6 +25,8 @@ public:
     }
     // Null for a name that no step has.
     std::shared_ptr<GuideStepEntry> FindStep(std::string_view name) const;
+    // Every name that a step is known by, in the order of the names.
+    std::vector<std::string> StepNames() const;
     // A name that no step has is skipped with a console line.
     void StartStep(std::string_view name) const;
 

@@ -60,6 +60,7 @@ struct Follower {
     }
 
     void Cover(Node& node, const Rect& box) {
+        *m_found = true;
         if (m_takesSize) node.SetContentSize({box.width, box.height});
         const Point place = (node.Parent() ? node.Parent()->ToLocal(box.Centre()) : box.Centre()) + m_offset;
         if (std::exchange(m_place, place) != place) node.SetPosition(place);
@@ -69,11 +70,15 @@ struct Follower {
     Point m_offset;
     bool m_takesSize = false;
     std::optional<Point> m_place;
+    std::shared_ptr<bool> m_found = std::make_shared<bool>(false);
 };
 
-std::function<void()> ReadOver(const NodePtr& node, std::string_view kind, Attributes& attributes) {
+}  // namespace
+
+std::function<void()> LayoutBuilder::ReadOver(const NodePtr& node, std::string_view kind, Attributes& attributes) {
     const bool takesSize = !attributes.Find("size") && (kind == "node" || kind == "layer" || kind == "slice");
     Follower follower{attributes.Text("over"), node->Position(), takesSize};
+    m_owner.m_followers.push_back({node, follower.m_target, follower.m_found});
     if (!attributes.Find("anchor")) node->SetAnchor({0.5, 0.5});
     // Already now, so that its children can take shares of its size.
     follower(*node);
@@ -82,6 +87,8 @@ std::function<void()> ReadOver(const NodePtr& node, std::string_view kind, Attri
         node->Run(Tween(kForever, follower));
     };
 }
+
+namespace {
 
 void AddSheet(Attributes attributes) {
     const Value file = attributes.Require("file");

@@ -23,6 +23,8 @@ private:
     void BuildChildren(const Blueprint& element, Node& node);
     NodePtr WireButton(const std::shared_ptr<MenuItem>& button, Attributes& attributes, const Node* parent);
     void Name(const NodePtr& node, std::string name);
+    // Keeps the node centred on the node that its `over` names, from the end of the build on.
+    std::function<void()> ReadOver(const NodePtr& node, std::string_view kind, Attributes& attributes);
     void ReadTimelines();
 
     LayoutOwner& m_owner;

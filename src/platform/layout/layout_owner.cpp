@@ -22,6 +22,7 @@ struct MissingNames {
 
 struct NamesByOwner {
     std::map<std::string, std::shared_ptr<LayoutNames>> m_owners;
+    std::string m_place;
 };
 
 std::string ClassName(const std::type_info& type) {
@@ -36,10 +37,13 @@ std::string ClassName(const std::type_info& type) {
 
 NodePtr LayoutOwner::LoadLayout(const std::string& path) {
     std::erase_if(m_timelines, [](const auto& timelines) { return !timelines->Root(); });
-    auto& names = Engine::Current().Service<NamesByOwner>().m_owners[ClassName(typeid(*this))];
+    std::erase_if(m_followers, [](const Following& follower) { return follower.m_node.expired(); });
+    auto& byOwner = Engine::Current().Service<NamesByOwner>();
+    auto& names = byOwner.m_owners[ClassName(typeid(*this))];
     if (!names) names = std::make_shared<LayoutNames>();
     m_names = names;
     names->m_layouts.insert(path);
+    if (!byOwner.m_place.empty()) names->m_places.insert(byOwner.m_place);
     names->m_outlets.insert(m_outlets.begin(), m_outlets.end());
     names->m_offered.insert(m_offered.begin(), m_offered.end());
     names->m_knownAs.insert(m_knownAs.begin(), m_knownAs.end());
@@ -66,7 +70,17 @@ bool LayoutOwner::PlayIn(const Node* root, std::string_view timeline) {
     return false;
 }
 
+std::vector<std::string> LayoutOwner::UnfoundTargets(const Node& root) const {
+    std::vector<std::string> unfound;
+    for (const Following& follower : m_followers) {
+        const NodePtr node = follower.m_node.lock();
+        if (node && !*follower.m_found && node->IsWithin(root)) unfound.push_back(follower.m_target);
+    }
+    return unfound;
+}
+
 bool LayoutOwner::RunCallback(std::string_view name, int tag) {
+    if (m_names) m_names->m_run.emplace(name);
     const Callback callback = base::ValueOr(m_callbacks, name);
     if (callback) callback(nullptr, tag);
     return callback != nullptr;
@@ -103,6 +117,10 @@ LayoutOwner::Callback LayoutOwner::Bind(const std::string& name) {
 
 const std::set<std::string>& MissingTimelines() {
     return Engine::Current().Service<MissingNames>().m_names;
+}
+
+void SetLayoutPlace(std::string_view place) {
+    Engine::Current().Service<NamesByOwner>().m_place = place;
 }
 
 const std::map<std::string, std::shared_ptr<LayoutNames>>& LayoutNamesByOwner() {

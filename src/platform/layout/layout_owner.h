@@ -27,6 +27,10 @@ struct LayoutNames {
     std::set<std::string> m_offered;
     // The names by which tables of rows know the owner, so that a test can hold the rows to its layouts.
     std::set<std::string> m_knownAs;
+    // The callbacks that code ran by name, as a guide does for the player, whether the owner had them or not.
+    std::set<std::string> m_run;
+    // What was on show, as SetLayoutPlace named it, at each of its loads.
+    std::set<std::string> m_places;
 };
 
 // A base for controllers and for nodes alike. It keeps the named nodes alive, but not an unnamed root.
@@ -81,6 +85,9 @@ public:
         return member;
     }
 
+    // The names that the nodes under the root, of this owner's layouts, follow (`over`) and have never found.
+    std::vector<std::string> UnfoundTargets(const Node& root) const;
+
     // Plays the timeline in the latest layout, or sub-layout of it, that has one of that name. When none has, it
     // returns false and notes the name in MissingTimelines.
     bool Play(std::string_view timeline);
@@ -121,6 +128,12 @@ private:
     std::shared_ptr<LayoutNames> m_names;
     // The latest layout first, and a root before its sub-layouts.
     std::vector<std::shared_ptr<Timelines>> m_timelines;
+    struct Following {
+        std::weak_ptr<Node> m_node;
+        std::string m_target;
+        std::shared_ptr<const bool> m_found;
+    };
+    std::vector<Following> m_followers;
 };
 
 // A member of a LayoutOwner that stands for the layout's node of the same name. Declare it with OUTLET.
@@ -151,6 +164,9 @@ private:
 
 // Every timeline that was asked for and absent since the engine started, so that a test can fail on them.
 const std::set<std::string>& MissingTimelines();
+
+// Names what is on show for the loads that follow, so that LayoutNames can tell where each owner loads.
+void SetLayoutPlace(std::string_view place);
 
 // By the name of the owner's class, every owner that has loaded a layout since the engine started.
 const std::map<std::string, std::shared_ptr<LayoutNames>>& LayoutNamesByOwner();

@@ -54,8 +54,12 @@ void ViewManager::OpenView(const ScreenClass* screenClass) {
     if (!screenClass->m_mayOpen()) return;
 
     std::shared_ptr<Screen> screen = screenClass->m_make();
+    platform::SetLayoutPlace(screenClass->m_name);
     NodePtr layer = Show(*screen, transition);
-    if (!layer) return Retire(std::move(screen));
+    if (!layer) {
+        platform::SetLayoutPlace(m_curTag);
+        return Retire(std::move(screen));
+    }
 
     if (const std::shared_ptr<Screen> previous = m_curLayerCtrl) {
         // The new screen is on show already, so it must become current whatever the old one does.

@@ -2,18 +2,21 @@
 #include "view/guide/arena_guide.h"
 
 #include "message/arena.h"
+#include "view/arena/arena_main.h"
 #include "view/core/view.h"
 #include "view/guide/chains.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 
 void AddArenaSteps(StepTable& steps) {
-    steps.Add({.m_name = "14_1", .m_screen = "VMainMenu", .m_tap = [](GuideStep&) {
+    steps.Add({.m_name = "14_1", .m_screen = mainmenu::VMainMenu::NAME, .m_tap = [](GuideStep&) {
                    EnterArena();
                    GuideStep::StartStep("14_2");
                    Complete(14);
                }});
-    steps.Add({.m_name = "14_2", .m_screen = "VArenaMain", .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
+    steps.Add(
+        {.m_name = "14_2", .m_screen = arena::VArenaMain::NAME, .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
 }
 
 void EnterArena() {

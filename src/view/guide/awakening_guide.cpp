@@ -29,23 +29,25 @@ public:
 
 void AddAcademySteps(StepTable& steps) {
     steps.Add<AcademyLeadStep>({.m_name = "17_1",
-                                .m_screen = "VChapter",
+                                .m_screen = chapter::VChapter::NAME,
                                 .m_reroute =
                                     [](GuideStep& step, std::string_view screen) {
-                                        if (screen == "VTaixueMainView") step.StopHearingAll();
+                                        if (screen == taixue::VTaixueMainView::NAME) step.StopHearingAll();
                                     },
                                 .m_layer = LAYER::VIEW,
                                 .m_alpha = 80,
                                 .m_tap = [](GuideStep&) { LeaveCampaignForAcademy(); }});
-    steps.Add({.m_name = "17_2", .m_screen = "VTaixueMainView", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   ShowAwakeningList();
-                   GuideStep::StartStep("17_3");
-               }});
-    steps.Add({.m_name = "17_3", .m_screen = "VTaixueMainView", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   if (!OpenFirstAwakening()) return Complete(17);
-                   GuideStep::StartStep("17_4");
-               }});
-    steps.Add({.m_name = "17_4", .m_screen = "VWakeView", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+    steps.Add(
+        {.m_name = "17_2", .m_screen = taixue::VTaixueMainView::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+             ShowAwakeningList();
+             GuideStep::StartStep("17_3");
+         }});
+    steps.Add(
+        {.m_name = "17_3", .m_screen = taixue::VTaixueMainView::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+             if (!OpenFirstAwakening()) return Complete(17);
+             GuideStep::StartStep("17_4");
+         }});
+    steps.Add({.m_name = "17_4", .m_screen = upgrade::VWakeView::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    AwakenShown();
                    Complete(17);
                    GuideStep::StartStep("17_5");
@@ -59,7 +61,7 @@ void AddAcademySteps(StepTable& steps) {
 
 void AddThirdCityStorySteps(StepTable& steps) {
     steps.Add<ShownWhileStep>({.m_name = "18_1",
-                               .m_screen = "VChapter",
+                               .m_screen = chapter::VChapter::NAME,
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
                                    [](GuideStep& step) {

@@ -2,6 +2,7 @@
 
 #include "model/combat/combat_manager.h"
 #include "model/player/player_manager.h"
+#include "view/combat/combat_screen.h"
 
 namespace view::guide {
 
@@ -11,7 +12,7 @@ void BattleHintStep::Start() {
             StopHearing(NOTIFY_TAG::VIEW_CHANGE);
             return Complete(101);
         }
-        if (ArrivingScreen() == "VCombat") Trigger();
+        if (ArrivingScreen() == combat::VCombat::NAME) Trigger();
     });
 }
 
@@ -26,7 +27,7 @@ void BattleHintStep::OnBattleStart() {
     const auto& field = FindModel<model::CombatManager>().m_curField;
     const bool byHand = field && !field->m_bAutoCombat &&
                         curNotifyParam().Enum<rules::PLAY_TYPE>(1) == rules::PLAY_TYPE::MANUAL_PLAY &&
-                        Views().m_curTag == "VCombat";
+                        Views().m_curTag == combat::VCombat::NAME;
     if (!byHand) return;
 
     RemoveOverlay();
@@ -34,7 +35,7 @@ void BattleHintStep::OnBattleStart() {
     Hear(
         NOTIFY_TAG::VIEW_CHANGE,
         [this] {
-            if (ArrivingScreen() != "VCombat") Dismiss();
+            if (ArrivingScreen() != combat::VCombat::NAME) Dismiss();
         },
         DISMISSAL);
     Member<Layer>("m_layerTouch")->HandleTouches({.priority = GUIDE_PRIORITY, .began = [this](const Touch&) {

@@ -3,18 +3,19 @@
 #include "message/chapter.h"
 #include "model/chapter/chapter_manager.h"
 #include "view/chapter/chapter_view.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 
 void FromHomeToFirstCity(GuideStep&, std::string_view screen) {
-    if (screen != "VMainMenu") return;
+    if (screen != mainmenu::VMainMenu::NAME) return;
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
 }
 
 std::function<void(GuideStep&, std::string_view)> FromHomeOncePassed(int32_t cityKey, int32_t stageTag) {
     return [cityKey, stageTag](GuideStep&, std::string_view screen) {
-        if (screen != "VMainMenu" || !IsCityPassed(cityKey)) return;
+        if (screen != mainmenu::VMainMenu::NAME || !IsCityPassed(cityKey)) return;
         AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
         AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag);
     };

@@ -2,9 +2,13 @@
 // composes the ranger nearest to completion (guide 8 is complete); once the compose popup is tapped away, on to the
 // fifth city. Step 8_4 is a separate entry that leads from the lineup screen to the fifth city.
 #include "model/guide/guide_picks.h"
+#include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
 #include "view/guide/shown_while.h"
+#include "view/lineup/lineup_main.h"
+#include "view/mainmenu/main_menu.h"
+#include "view/ranger/ranger_list.h"
 
 namespace view::guide {
 namespace {
@@ -18,11 +22,11 @@ constexpr int FIRST_COMPOSABLE_ENTRY = 3;
 void AddComposingSteps(StepTable& steps) {
     // The campaign, whatever city it shows, once the third is passed.
     steps.Add<ShownWhileStep>({.m_name = "8_1",
-                               .m_screen = "VChapter",
+                               .m_screen = chapter::VChapter::NAME,
                                .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
                                .m_layer = LAYER::VIEW,
                                .m_alpha = 80,
-                               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+                               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                                .m_tap =
                                    [](GuideStep&) {
                                        AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
@@ -31,7 +35,7 @@ void AddComposingSteps(StepTable& steps) {
                                        GuideStep::StartStep("8_2");
                                    }},
                               ShownWhileStep::Watch{.m_holds = [] { return IsCityPassed(CITY_3); }});
-    steps.Add({.m_name = "8_2", .m_screen = "VRangerList", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+    steps.Add({.m_name = "8_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    model::ComposeFirstComposable();
                    Complete(8);
                    GuideStep::StartStep("8_3");
@@ -42,10 +46,10 @@ void AddComposingSteps(StepTable& steps) {
                .m_alpha = 80,
                .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT); }});
     steps.Add({.m_name = "8_4",
-               .m_screen = "VLineupMain",
+               .m_screen = lineup::VLineupMain::NAME,
                .m_reroute =
                    [](GuideStep&, std::string_view screen) {
-                       if (screen == "VMainMenu") AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+                       if (screen == mainmenu::VMainMenu::NAME) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
                    },
                .m_overlay = OVERLAY::NOTICE,
                .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT); }});

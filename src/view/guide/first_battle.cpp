@@ -1,6 +1,8 @@
 // Chain 2: from the main menu through its battle button to the first stage's board, whose challenge completes guide 2.
+#include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 namespace {
@@ -15,9 +17,9 @@ public:
         Hear(NOTIFY_TAG::CHAPTER_STAGE_INFO_SHOW, [this] { Trigger(); });
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
             const std::string_view screen = ArrivingScreen();
-            if (screen == "VChapter" && !std::exchange(m_masked, true)) {
+            if (screen == chapter::VChapter::NAME && !std::exchange(m_masked, true)) {
                 m_mask = AddPlainMask(CurLayer(), WAIT_PRIORITY);
-            } else if (screen == "VMainMenu") {
+            } else if (screen == mainmenu::VMainMenu::NAME) {
                 AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, true);
             }
         });
@@ -32,11 +34,11 @@ private:
 void AddFirstBattleSteps(StepTable& steps) {
     steps.Add(
         {.m_name = "2_1",
-         .m_screen = "VMainMenu",
+         .m_screen = mainmenu::VMainMenu::NAME,
          .m_reroute = [](GuideStep&, std::string_view) { DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
          .m_overlay = OVERLAY::PLAIN,
          .m_tap = [](GuideStep&) { GuideStep::StartStep("2_2"); }});
-    steps.Add({.m_name = "2_2", .m_screen = "VMainMenu", .m_alpha = 80, .m_tap = [](GuideStep&) {
+    steps.Add({.m_name = "2_2", .m_screen = mainmenu::VMainMenu::NAME, .m_alpha = 80, .m_tap = [](GuideStep&) {
                    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, true);
                    GuideStep::StartStep("2_3");

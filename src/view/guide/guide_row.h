@@ -29,7 +29,7 @@ enum class LAYER {
 struct GuideRow {
     std::string m_name;
     // The screen that it waits for; empty when it triggers as it starts, or on `m_hears`.
-    std::string m_screen;
+    std::string_view m_screen;
     // Whether a start on that screen triggers at once; otherwise only an arrival of it does.
     bool m_atOnce = true;
     // Whether a start elsewhere waits for it; otherwise the step ends there.

@@ -8,14 +8,18 @@ namespace {
 // Left on a screen's layer, it takes the overlay of a step away when that screen goes.
 class ScreenTie : public Node {
 public:
-    explicit ScreenTie(const NodePtr& overlay) : m_overlay(overlay) {}
+    ScreenTie(GuideStep& step, const NodePtr& overlay) : m_step(step), m_overlay(overlay) {}
 
 protected:
     void OnExit() override {
-        if (const NodePtr overlay = m_overlay.lock()) overlay->RemoveFromParent();
+        const NodePtr overlay = m_overlay.lock();
+        if (!overlay) return;
+        m_step.NoteLostTargets(*overlay);
+        overlay->RemoveFromParent();
     }
 
 private:
+    GuideStep& m_step;
     std::weak_ptr<Node> m_overlay;
 };
 
@@ -64,9 +68,23 @@ void GuideStep::StopHearingAll() {
 }
 
 void GuideStep::RemoveOverlay() {
-    if (const NodePtr overlay = std::exchange(m_overlay, nullptr)) overlay->RemoveFromParent();
+    if (const NodePtr overlay = std::exchange(m_overlay, nullptr)) {
+        NoteLostTargets(*overlay);
+        overlay->RemoveFromParent();
+    }
     if (const NodePtr tie = std::exchange(m_tie, nullptr)) tie->RemoveFromParent();
     m_sprGlow = nullptr;
+}
+
+void GuideStep::GiveUpOverlay() {
+    if (m_overlay) m_overlay->RemoveFromParent();
+    RemoveOverlay();
+}
+
+void GuideStep::NoteLostTargets(const Node& overlay) const {
+    if (!overlay.IsOnScene()) return;
+    for (const std::string& target : UnfoundTargets(overlay))
+        NoteSlip(fmt::format("{} took its overlay away before it found {} on {}", Name(), target, Views().m_curTag));
 }
 
 void GuideStep::StartStep(std::string_view name) {
@@ -84,7 +102,7 @@ void GuideStep::ShowOverlay() {
     // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
     Overlays().AddChild(root, m_row.m_z);
     if (m_row.m_layer == LAYER::VIEW) {
-        m_tie = std::make_shared<ScreenTie>(root);
+        m_tie = std::make_shared<ScreenTie>(*this, root);
         CurLayer().AddChild(m_tie);
     }
 }

@@ -29,6 +29,10 @@ public:
     void StopHearing(NOTIFY_TAG tag, int slot = 0);
     void StopHearingAll();
     void RemoveOverlay();
+    // The same for a step that gives up because the control that its overlay follows will not come: no slip.
+    void GiveUpOverlay();
+    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it.
+    void NoteLostTargets(const Node& overlay) const;
 
     // The next step of the chain, by its name.
     static void StartStep(std::string_view name);

@@ -5,9 +5,14 @@
 
 #include "message/guide.h"
 #include "message/player.h"
+#include "platform/engine.h"
 
 namespace view::guide {
 namespace {
+
+struct Slips {
+    std::vector<std::string> m_noted;
+};
 
 bool IsOn(const std::weak_ptr<Node>& target, Point world) {
     const NodePtr node = target.lock();
@@ -22,6 +27,21 @@ void Complete(int32_t guideId) {
 
 void LogAction(message::playeractdef action) {
     SendOneWay(message::MsgDoActionLog{.m_nActionID = action});
+}
+
+bool CallOnScreen(std::string_view callback, int tag) {
+    if (CallCurrent(callback, tag)) return true;
+    NoteSlip(fmt::format("{} has no callback {}", Views().m_curTag, callback));
+    return false;
+}
+
+void NoteSlip(std::string what) {
+    base::LogError("guide: {}", what);
+    platform::Engine::Current().Service<Slips>().m_noted.push_back(std::move(what));
+}
+
+std::vector<std::string> TakeGuideSlips() {
+    return std::exchange(platform::Engine::Current().Service<Slips>().m_noted, {});
 }
 
 std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,

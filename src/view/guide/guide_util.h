@@ -23,6 +23,16 @@ void Complete(int32_t guideId);
 // The one-way note of a step of the opening.
 void LogAction(message::playeractdef action);
 
+// Runs the current screen's callback of that name as its button would; a screen without it does nothing, gives false
+// and is a slip.
+bool CallOnScreen(std::string_view callback, int tag = 0);
+
+// What the player would only see as a highlight beside its control or a tap that does nothing: an overlay taken away
+// before its highlight found the control that it follows, or a callback that the current screen lacks. The game goes
+// on as before; each is logged, and kept for a test to fail on: this gives those kept so far, and forgets them.
+void NoteSlip(std::string what);
+std::vector<std::string> TakeGuideSlips();
+
 // From a picture file, a frame's name or a sprite, which it takes from its parent. Its corner lies at `position`.
 // Null for an unknown kind; dark until StartGlow unless `autoGlow`.
 std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,

@@ -10,8 +10,10 @@
 #include "model/player/player_manager.h"
 #include "view/chapter/chapter_view.h"
 #include "view/core/view.h"
+#include "view/drawranger/draw_ranger_view.h"
 #include "view/guide/chains.h"
 #include "view/guide/shown_while.h"
+#include "view/mainmenu/main_menu.h"
 #include "view/mainmenu/main_node.h"
 
 namespace view::guide {
@@ -32,7 +34,7 @@ public:
                 StopHearingAll();
                 return Complete(102);
             }
-            if (ArrivingScreen() == "VMainMenu" && level >= HINT_LEVEL) Trigger();
+            if (ArrivingScreen() == mainmenu::VMainMenu::NAME && level >= HINT_LEVEL) Trigger();
         });
     }
 
@@ -102,7 +104,7 @@ protected:
 // A building of the town that opens at a level: pointed at on the next main menu from then, its tap is the guide.
 void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::function<void()> open) {
     steps.Add<ShownWhileStep>({.m_name = fmt::format("{}_1", guideId),
-                               .m_screen = "VMainMenu",
+                               .m_screen = mainmenu::VMainMenu::NAME,
                                .m_atOnce = false,
                                .m_tap =
                                    [guideId, open = std::move(open)](GuideStep&) {
@@ -116,15 +118,16 @@ void AddBuildingHint(StepTable& steps, int32_t guideId, int32_t level, std::func
 
 void AddHintSteps(StepTable& steps) {
     steps.Add<WaitingThingsStep>({.m_name = "102_1"});
-    steps.Add(
-        {.m_name = "102_2", .m_screen = "VDrawRanger", .m_layer = LAYER::VIEW, .m_alpha = 80, .m_tap = [](GuideStep&) {
-             Complete(102);
-         }});
+    steps.Add({.m_name = "102_2",
+               .m_screen = drawranger::VDrawRanger::NAME,
+               .m_layer = LAYER::VIEW,
+               .m_alpha = 80,
+               .m_tap = [](GuideStep&) { Complete(102); }});
 
     // However the campaign screen comes, by an opening or by drawing a city.
     steps.Add<ShownWhileStep>(
         {.m_name = "103_1",
-         .m_screen = "VChapter",
+         .m_screen = chapter::VChapter::NAME,
          .m_layer = LAYER::VIEW,
          .m_alpha = 80,
          .m_prepare = [](GuideStep&) { UnfoldCampaignMenu(); },

@@ -1,21 +1,25 @@
 // Chain 3: from the campaign's bottom menu to the ranger screen and the first ranger's level-up, where the step adds
 // the pills and levels up for the player; guide 3 is complete at the upgrade. Steps 4_3 to 4_5 are the same three for
 // guide 4, which no step starts.
+#include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/mainmenu/main_menu.h"
+#include "view/ranger/ranger_list.h"
+#include "view/upgrade/upgrade_view.h"
 
 namespace view::guide {
 namespace {
 
 // The level-up screen of the first ranger; with none, nothing is opened and the guide is complete.
 void OpenLevelUp(GuideStep&, std::string_view screen) {
-    if (screen != "VMainMenu") return;
+    if (screen != mainmenu::VMainMenu::NAME) return;
     if (const int64_t ranger = FirstRangerId()) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
 }
 
 GuideRow AutoAdd(std::string name, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VupgradeView",
+            .m_screen = upgrade::VupgradeView::NAME,
             .m_reroute = OpenLevelUp,
             .m_layer = LAYER::VIEW,
             .m_tap = [guideId, next = std::move(next)](GuideStep&) {
@@ -27,7 +31,7 @@ GuideRow AutoAdd(std::string name, int32_t guideId, std::string next) {
 
 GuideRow Upgrade(std::string name, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VupgradeView",
+            .m_screen = upgrade::VupgradeView::NAME,
             .m_reroute = OpenLevelUp,
             .m_layer = LAYER::VIEW,
             .m_tap = [guideId, next = std::move(next)](GuideStep&) {
@@ -39,7 +43,7 @@ GuideRow Upgrade(std::string name, int32_t guideId, std::string next) {
 
 GuideRow Levelled(std::string name, std::function<void()> then) {
     return {.m_name = std::move(name),
-            .m_screen = "VupgradeView",
+            .m_screen = upgrade::VupgradeView::NAME,
             .m_waits = false,
             .m_overlay = OVERLAY::NOTICE,
             .m_layer = LAYER::VIEW,
@@ -50,18 +54,18 @@ GuideRow Levelled(std::string name, std::function<void()> then) {
 
 void AddLevelUpSteps(StepTable& steps) {
     steps.Add({.m_name = "3_1",
-               .m_screen = "VChapter",
+               .m_screen = chapter::VChapter::NAME,
                .m_atOnce = false,
                .m_reroute = FromHomeToFirstCity,
                .m_layer = LAYER::VIEW,
                .m_alpha = 80,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);
                        GuideStep::StartStep("3_2");
                    }});
-    steps.Add({.m_name = "3_2", .m_screen = "VRangerList", .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+    steps.Add({.m_name = "3_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    const int64_t ranger = FirstRangerId();
                    if (!ranger) return Complete(3);
                    AddReturnView(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, 1, Param());

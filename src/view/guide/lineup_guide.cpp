@@ -2,8 +2,11 @@
 // the way from it to position 2, and the step puts the first idle ranger there (guide 9 is complete); then on to the
 // fourth city.
 #include "model/guide/guide_picks.h"
+#include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/lineup/lineup_main.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 namespace {
@@ -28,34 +31,34 @@ public:
 };
 
 void BackToTheLineup(GuideStep&, std::string_view screen) {
-    if (screen == "VMainMenu") AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+    if (screen == mainmenu::VMainMenu::NAME) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
 }
 
 }  // namespace
 
 void AddLineupSteps(StepTable& steps) {
     steps.Add({.m_name = "9_1",
-               .m_screen = "VChapter",
+               .m_screen = chapter::VChapter::NAME,
                .m_reroute =
                    [](GuideStep&, std::string_view screen) {
-                       if (screen != "VMainMenu") return;
+                       if (screen != mainmenu::VMainMenu::NAME) return;
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                        AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT);
                    },
                .m_layer = LAYER::VIEW,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
                        GuideStep::StartStep("9_2");
                    }});
-    steps.Add({.m_name = "9_2", .m_screen = "VLineupMain", .m_tap = [](GuideStep&) {
-                   CallCurrent("OnClickListBtn", DRAWER_OPEN);
+    steps.Add({.m_name = "9_2", .m_screen = lineup::VLineupMain::NAME, .m_tap = [](GuideStep&) {
+                   CallOnScreen("OnClickListBtn", DRAWER_OPEN);
                    GuideStep::StartStep("9_3");
                }});
     // With nobody idle there is nobody to put on, and no request for a placeholder: the guide is complete all the same.
     steps.Add<DragHintStep>({.m_name = "9_3",
-                             .m_screen = "VLineupMain",
+                             .m_screen = lineup::VLineupMain::NAME,
                              .m_waits = false,
                              .m_overlay = OVERLAY::NOTICE,
                              .m_tap = [](GuideStep&) {
@@ -64,7 +67,7 @@ void AddLineupSteps(StepTable& steps) {
                                  Complete(9);
                              }});
     steps.Add({.m_name = "9_4",
-               .m_screen = "VLineupMain",
+               .m_screen = lineup::VLineupMain::NAME,
                .m_reroute = BackToTheLineup,
                .m_overlay = OVERLAY::NOTICE,
                .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1); }});

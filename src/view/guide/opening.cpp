@@ -4,13 +4,17 @@
 #include "view/guide/legion_step.h"
 #include "view/guide/opening_parts.h"
 #include "view/guide/scripted_battle.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 
 using enum message::playeractdef;
 
 void AddOpeningSteps(StepTable& steps) {
-    steps.Add({.m_name = "1_1", .m_screen = "VMainMenu", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep& step) {
+    steps.Add({.m_name = "1_1",
+               .m_screen = mainmenu::VMainMenu::NAME,
+               .m_overlay = OVERLAY::NONE,
+               .m_tap = [](GuideStep& step) {
                    PlayDialogue(1, [&step] {
                        step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
                        LogAction(GUIDE_1_1);
@@ -40,7 +44,7 @@ void AddOpeningSteps(StepTable& steps) {
                                  GuideStep::StartStep("1_6");
                              }});
     steps.Add(LastDialogue("1_8", GUIDE_1_8, "1_9"));
-    steps.Add<LegionStep>({.m_name = "1_9", .m_screen = "VMainMenu"}, 1, GUIDE_1_9);
+    steps.Add<LegionStep>({.m_name = "1_9", .m_screen = mainmenu::VMainMenu::NAME}, 1, GUIDE_1_9);
 }
 
 }  // namespace view::guide

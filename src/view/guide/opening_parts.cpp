@@ -1,4 +1,5 @@
 #include "view/guide/opening_parts.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 
@@ -21,7 +22,7 @@ GuideRow SuperPrompt(std::string name, int32_t position, std::function<void()> m
 
 GuideRow LastDialogue(std::string name, message::playeractdef action, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VMainMenu",
+            .m_screen = mainmenu::VMainMenu::NAME,
             .m_overlay = OVERLAY::NONE,
             .m_tap = [action, next = std::move(next)](GuideStep& step) {
                 step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);

@@ -3,10 +3,13 @@
 // town's recruiting hall to a single gold draw (guide 11 is complete). The draws take the last pack, free of any
 // question of price: whether they cost anything is the server's to say.
 #include "model/drawranger/draw_ranger_manager.h"
+#include "view/chapter/chapter_view.h"
+#include "view/drawranger/draw_ranger_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
 #include "view/guide/opening_parts.h"
 #include "view/guide/shown_while.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 namespace {
@@ -24,7 +27,7 @@ void DrawFromLastPack(int type) {
 // On the recruit screen, over the draw button of that type; any other screen leads there.
 GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VDrawRanger",
+            .m_screen = drawranger::VDrawRanger::NAME,
             .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN); },
             .m_layer = LAYER::VIEW,
             .m_tap =
@@ -40,7 +43,7 @@ GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
 void AddRecruitingSteps(StepTable& steps) {
     // Once the third city is passed, on the fourth, whether the campaign screen arrives there or changes city to it.
     steps.Add<ShownWhileStep>({.m_name = "7_1",
-                               .m_screen = "VChapter",
+                               .m_screen = chapter::VChapter::NAME,
                                .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
@@ -60,7 +63,7 @@ void AddRecruitingSteps(StepTable& steps) {
                }});
 
     steps.Add({.m_name = "11_1",
-               .m_screen = "VMainMenu",
+               .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
                .m_tap =
                    [](GuideStep&) {

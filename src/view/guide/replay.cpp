@@ -5,6 +5,7 @@
 #include "view/guide/legion_step.h"
 #include "view/guide/opening_parts.h"
 #include "view/guide/scripted_battle.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 
@@ -41,7 +42,7 @@ void AddReplaySteps(StepTable& steps) {
         LogAction(GUIDE_101_6);
     }));
     steps.Add(LastDialogue("101_7", GUIDE_101_7, "101_8"));
-    steps.Add<LegionStep>({.m_name = "101_8", .m_screen = "VMainMenu"}, 101, GUIDE_101_8);
+    steps.Add<LegionStep>({.m_name = "101_8", .m_screen = mainmenu::VMainMenu::NAME}, 101, GUIDE_101_8);
     steps.Add<BattleHintStep>({.m_name = "101_1"});
 }
 

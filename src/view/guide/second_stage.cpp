@@ -4,6 +4,7 @@
 #include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/mainmenu/main_menu.h"
 
 namespace view::guide {
 namespace {
@@ -24,9 +25,9 @@ private:
         const auto& chapters = FindModel<model::ChapterManager>();
         if (chapters.GetStageByCityKey(CITY_1) < 1) return;
         const std::string_view screen = ArrivingScreen();
-        if (screen == "VMainMenu") return FromHomeToFirstCity(*this, screen);
+        if (screen == mainmenu::VMainMenu::NAME) return FromHomeToFirstCity(*this, screen);
         const auto* campaign = CurScreen<chapter::VChapter>();
-        if (screen != "VChapter" || !campaign) return;
+        if (screen != chapter::VChapter::NAME || !campaign) return;
         const int32_t shown = campaign->nCityKey;
         const rules::CityTmpl* city = chapters.GetCityTmpl(shown);
         if (chapters.GetStageByCityKey(shown) < 1 || !city || city->StageCount() < SECOND_DOT) {

@@ -1,6 +1,7 @@
 // Chain 5: the first city's star chest, claimed for the player (guide 5 is complete), then the popup's next-city
 // button, which opens the city select on the second city.
 #include "message/chapter.h"
+#include "view/chapter/chapter_view.h"
 #include "view/chapter/city_select.h"
 #include "view/chapter/star_reward_popup.h"
 #include "view/guide/campaign_parts.h"
@@ -25,7 +26,7 @@ public:
         });
         Hear(NOTIFY_TAG::CHAPTER_STARREWARD_NONE, [this] {
             StopHearingAll();
-            RemoveOverlay();
+            GiveUpOverlay();
         });
     }
 
@@ -42,7 +43,7 @@ private:
 
 void AddStarRewardSteps(StepTable& steps) {
     steps.Add({.m_name = "5_1",
-               .m_screen = "VChapter",
+               .m_screen = chapter::VChapter::NAME,
                .m_atOnce = false,
                .m_reroute = FromHomeToFirstCity,
                .m_alpha = 80,

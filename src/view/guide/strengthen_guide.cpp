@@ -7,6 +7,7 @@
 #include "view/core/view.h"
 #include "view/guide/chains.h"
 #include "view/guide/hint_guides.h"
+#include "view/mainmenu/main_menu.h"
 #include "view/smithy/handle_view.h"
 #include "view/smithy/smithy_main.h"
 
@@ -53,10 +54,11 @@ private:
 void AddSmithyChain(StepTable& steps, int32_t guideId) {
     const auto name = [guideId](int index) { return fmt::format("{}_{}", guideId, index); };
     steps.Add<WeaponStep>({.m_name = name(2),
-                           .m_screen = "VSmithyMain",
+                           .m_screen = smithy::VSmithyMain::NAME,
                            .m_reroute =
                                [](GuideStep&, std::string_view screen) {
-                                   if (screen != "VMainMenu") AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                                   if (screen != mainmenu::VMainMenu::NAME)
+                                       AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                                },
                            .m_layer = LAYER::VIEW,
                            .m_tap =
@@ -66,7 +68,7 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                                }},
                           guideId);
     steps.Add({.m_name = name(3),
-               .m_screen = "VSmithyHandle",
+               .m_screen = smithy::VSmithyHandle::NAME,
                .m_layer = LAYER::VIEW,
                .m_tap = [guideId, next = name(4)](GuideStep&) {
                    if (!StrengthenFirstWeapon()) return EndWithoutWeapon(guideId);
@@ -81,9 +83,9 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
 
 void AddStrengthenSteps(StepTable& steps) {
     steps.Add({.m_name = "16_1",
-               .m_screen = "VMainMenu",
+               .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        OpenSmithy();

@@ -3,6 +3,9 @@
 // the ranger screen; chain 15 through the main menu's ranger button. Each is complete at the equipping.
 #include "model/guide/guide_picks.h"
 #include "view/guide/chains.h"
+#include "view/mainmenu/main_menu.h"
+#include "view/ranger/ranger_list.h"
+#include "view/smithy/select_view.h"
 
 namespace view::guide {
 namespace {
@@ -10,7 +13,7 @@ namespace {
 // Over the weapon slot of the shown ranger's page, which opens the picker.
 GuideRow WeaponSlot(std::string name, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VRangerList",
+            .m_screen = ranger::VRangerList::NAME,
             .m_layer = LAYER::VIEW,
             .m_tap = [next = std::move(next)](GuideStep&) {
                 AddNotification(NOTIFY_TAG::GUIDE_EQUIP);
@@ -21,7 +24,7 @@ GuideRow WeaponSlot(std::string name, std::string next) {
 // Over the picker's first weapon; it equips the first ranger's, whoever the page showed, or nothing without one.
 GuideRow PickWeapon(std::string name, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
-            .m_screen = "VSmithySelectView",
+            .m_screen = smithy::VSmithySelectView::NAME,
             .m_layer = LAYER::VIEW,
             .m_tap = [guideId, next = std::move(next)](GuideStep&) {
                 if (const auto weapon = model::ChooseGuideWeapon()) {
@@ -35,7 +38,7 @@ GuideRow PickWeapon(std::string name, int32_t guideId, std::string next) {
 // Back on the ranger screen, a notice whose tap leads home.
 GuideRow Equipped(std::string name) {
     return {.m_name = std::move(name),
-            .m_screen = "VRangerList",
+            .m_screen = ranger::VRangerList::NAME,
             .m_overlay = OVERLAY::NOTICE,
             .m_layer = LAYER::VIEW,
             .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); }};
@@ -45,7 +48,7 @@ GuideRow Equipped(std::string name) {
 
 void AddWeaponSteps(StepTable& steps) {
     steps.Add({.m_name = "12_1",
-               .m_screen = "VMainMenu",
+               .m_screen = mainmenu::VMainMenu::NAME,
                .m_overlay = OVERLAY::NOTICE,
                .m_layer = LAYER::VIEW,
                .m_tap = [](GuideStep&) { Complete(12); }});
@@ -55,9 +58,9 @@ void AddWeaponSteps(StepTable& steps) {
 
     // Only an arrival of the main menu triggers it, also when the menu is shown as it starts.
     steps.Add({.m_name = "15_1",
-               .m_screen = "VMainMenu",
+               .m_screen = mainmenu::VMainMenu::NAME,
                .m_atOnce = false,
-               .m_prepare = [](GuideStep&) { CallCurrent("OnExpansion"); },
+               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);

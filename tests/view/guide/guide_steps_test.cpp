@@ -218,6 +218,30 @@ TEST_F(GuideSteps, TheClosingPointerFollowsEachScreenUntilItsTouchAndEndsAtTheNe
     EXPECT_EQ(step->Overlay(), nullptr);
 }
 
+// A highlight that never found its control, and a call that the screen lacks, are slips that fail a test; a highlight
+// that waits through a change of screen for its control is not.
+TEST_F(GuideSteps, AHighlightThatNeverFoundItsControlAndACallThatTheScreenLacksAreSlips) {
+    const auto step = StepNamed("2_2");
+    Open(RANGER_LISTVIEW_OPEN);
+    Step(30);
+    step->Trigger();
+    Step(30);
+    Reopen();
+    Step(30);
+    step->RemoveOverlay();
+    EXPECT_THAT(TakeGuideSlips(), testing::IsEmpty());
+
+    Open(RANGER_LISTVIEW_OPEN);
+    Step(30);
+    step->Trigger();
+    Step(30);
+    step->RemoveOverlay();
+    EXPECT_FALSE(CallOnScreen("OnBattle"));
+    EXPECT_THAT(TakeGuideSlips(),
+                testing::ElementsAre("2_2 took its overlay away before it found m_btnBattle on VRangerList",
+                                     "VRangerList has no callback OnBattle"));
+}
+
 using Highlights = GuideSteps;
 
 TEST_F(Highlights, LieOverTheControlsThatTheScreensName) {
@@ -236,6 +260,37 @@ TEST_F(Highlights, LieOverTheControlsThatTheScreensName) {
         {"6_3", PRACTICE_PRACTICE_WAKE, {ranger}},
     };
     ExpectHighlightsOnTarget(*this, cases);
+}
+
+// The opening's spare prompt, in the scripted battle; the battle hint, in a battle fought by hand; and the main menu's
+// two pointers at the mail and the rewards.
+TEST_F(Highlights, OfTheSparePromptTheBattleHintAndTheMainMenusPointersLieOverTheirControls) {
+    const auto waitingThings = StepNamed("102_1");
+    waitingThings->Trigger();
+    Step(30);
+    ExpectPointerOver(*waitingThings, "m_sprPointer1", "m_btnMail");
+    ExpectPointerOver(*waitingThings, "m_sprPointer2", "m_btnReward");
+    waitingThings->RemoveOverlay();
+
+    const auto hint = StepNamed("101_1");
+    hint->Start();
+    Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, true});
+    Wait("OnCombat");
+    Tap("OnCombat");
+    WaitUntil([&] { return hint->Overlay() != nullptr; }, "the battle hint");
+    Step(30);
+    ExpectPointerOver(*hint, "m_sprPointer", TargetOf("101_1"));
+    hint->RemoveOverlay();
+    hint->StopHearingAll();
+
+    Reopen();
+    Step(30);
+    GuideStep::StartStep("1_2");
+    const auto prompt = StepNamed("1_4");
+    WaitUntil([&] { return prompt->Overlay() != nullptr; }, "the first prompt");
+    Wait("m_sprTouch");
+    prompt->RemoveOverlay();
+    ExpectHighlightOnTarget(*this, "1_3");
 }
 
 struct Veteran : GuideSteps {

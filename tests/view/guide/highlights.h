@@ -25,16 +25,28 @@ inline std::string TargetOf(std::string_view step) {
     return found[1];
 }
 
+// The node lies centred on the control of the shown screen that the query names.
+inline void ExpectCentredOn(const Node& node, const std::string& query) {
+    // Under the mask now, so seen but out of reach.
+    const std::vector<NodePtr> seen = platform::FindInView(CurScene(), query);
+    ASSERT_FALSE(seen.empty()) << query;
+    EXPECT_NEAR(node.WorldBox().Centre().x, seen.front()->WorldBox().Centre().x, 1) << query;
+    EXPECT_NEAR(node.WorldBox().Centre().y, seen.front()->WorldBox().Centre().y, 1) << query;
+}
+
 // The highlight shown lies centred on the step's target.
 inline void ExpectOverTarget(test::AtHome& game, const std::string& name) {
-    // Under the mask now, so seen but out of reach.
-    const std::vector<NodePtr> seen = platform::FindInView(CurScene(), TargetOf(name));
-    ASSERT_FALSE(seen.empty()) << TargetOf(name);
-    const NodePtr& target = seen.front();
     const NodePtr highlight = game.Find("m_sprTouch");
     ASSERT_NE(highlight, nullptr);
-    EXPECT_NEAR(highlight->WorldBox().Centre().x, target->WorldBox().Centre().x, 1);
-    EXPECT_NEAR(highlight->WorldBox().Centre().y, target->WorldBox().Centre().y, 1);
+    ExpectCentredOn(*highlight, TargetOf(name));
+}
+
+// A pointer of the step's overlay bobs from the node that follows its control, which lies centred on that control.
+inline void ExpectPointerOver(const GuideStep& step, std::string_view pointer, const std::string& query) {
+    ASSERT_NE(step.Overlay(), nullptr) << step.Name();
+    const NodePtr found = step.Overlay()->Find(pointer);
+    ASSERT_NE(found, nullptr) << pointer;
+    ExpectCentredOn(base::Require(found->Parent(), "the pointer's follower"), query);
 }
 
 // Triggers the step on the screen shown and finds its highlight centred on its target.
