@@ -44,7 +44,7 @@ bool PlayFigure(Sprite& sprite, int32_t modelId, const FigureLook& look) {
     sprite.SetFlipX(look.mirrored);
     const AnimationPtr move = modelId == 0 ? nullptr : FindAnimation(fmt::format("{}/{}", modelId, look.move));
     if (!move || move->frames.empty()) {
-        if (look.blankWhileMissing) sprite.SetPicture(Picture());
+        if (look.blankWhileMissing || modelId == 0) sprite.SetPicture(Picture());
         return false;
     }
     sprite.SetPicture(move->frames.front().picture);

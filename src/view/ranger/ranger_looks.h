@@ -24,10 +24,11 @@ struct FigureLook {
     std::string move = "CombatStand";
     double scale = 8.0 / 6;  // of a battle
     bool mirrored = false;
-    bool blankWhileMissing = true;  // else the sprite keeps the picture it has
+    bool blankWhileMissing = true;  // else the sprite keeps the picture it has; model 0 always shows nothing
 };
 
-// Makes the sprite that model playing its move for ever. False while the move is not loaded.
+// Makes the sprite that model playing its move for ever. False while the move is not loaded, and for model 0, which
+// leaves the sprite blank.
 bool PlayFigure(Sprite& sprite, int32_t modelId, const FigureLook& look = {});
 // The same, and while the move is not loaded, loads the model's sheet in the background and plays the move once the
 // sheet has come, unless `owner` has gone or let go by then. Model 0 is none: it loads nothing.

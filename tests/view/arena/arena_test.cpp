@@ -57,6 +57,28 @@ TEST_F(ArenaScreen, ShowsTheOwnStandingAndTheThreeOpponents) {
     EXPECT_EQ(shown, 1);
 }
 
+// A card kept for the next opponent drops the figure of the one before when the next has no head.
+TEST_F(ArenaScreen, AnOpponentWithoutAHeadShowsNoFigure) {
+    std::map<int32_t, EnemyInfo> enemies = Arena().m_enemysInfo;
+    const auto figures = [] {
+        std::vector<SpritePtr> shown;
+        CurScene().Visit([&](Node& node) {
+            if (dynamic_cast<VArenaEnemyNode*>(&node)) shown.push_back(node.Find<Sprite>("m_animaPos"));
+        });
+        return shown;
+    };
+    ASSERT_EQ(figures().size(), 3);
+    for (const SpritePtr& figure : figures()) ASSERT_TRUE(figure->GetPicture());
+
+    for (auto& [slot, enemy] : enemies) enemy.headid = 0;
+    Receive(MsgAckInfoEnemy{.enemyInfoMap = enemies});
+    Step(2);
+    for (const SpritePtr& figure : figures()) {
+        EXPECT_FALSE(figure->GetPicture());
+        EXPECT_FALSE(figure->HasActions());
+    }
+}
+
 TEST_F(ArenaScreen, TheCooldownBoardDropsInCountsWithoutHoursAndGoes) {
     EXPECT_FALSE(Named("m_countNode").IsVisible());
     Push(Own(4, 0, GetServerTime() + 3725));

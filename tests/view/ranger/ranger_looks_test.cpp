@@ -43,7 +43,7 @@ TEST_F(Figures, AMoveNotLoadedYetBlanksTheFigureOrKeepsItAsItWasAndPlaysOnceTheS
     EXPECT_TRUE(Shows(*running, "CombatMove"));
     EXPECT_EQ(running->ScaleX(), 4.0 / 3);
     EXPECT_TRUE(running->IsFlippedX());
-    EXPECT_EQ(nobody->GetPicture(), earlier);
+    EXPECT_FALSE(nobody->GetPicture()) << "model 0 shows no figure, whatever the sprite showed before";
     EXPECT_FALSE(nobody->HasActions());
 }
 
