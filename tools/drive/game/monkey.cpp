@@ -10,6 +10,7 @@
 #include "platform/control/menu_item.h"
 #include "platform/control/scroll_view.h"
 #include "view/core/view.h"
+#include "view/guide/guide_util.h"
 
 namespace drive {
 namespace {
@@ -54,7 +55,7 @@ Targets FindTargets() {
 
 class Monkey {
 public:
-    Monkey(HeadlessGame& game, uint32_t seed) : m_game(game), m_random(seed), m_deadEnds(game) {}
+    Monkey(HeadlessGame& game, uint32_t seed) : m_game(game), m_seed(seed), m_random(seed), m_deadEnds(game) {}
 
     void Act(int action) {
         const Targets targets = FindTargets();
@@ -88,7 +89,7 @@ public:
             m_game.Drag(AnyPoint(), AnyPoint());
             m_deadEnds.Touched();
         }
-        m_last = fmt::format("action {} ({}) on {}", action, m_last, m_game.Screen());
+        m_last = fmt::format("action {} of seed {} ({}) on {}", action, m_seed, m_last, m_game.Screen());
         for (int frame = 0; frame < kFramesAfterAction; ++frame) StepAndWatch();
     }
 
@@ -96,6 +97,9 @@ private:
     void StepAndWatch() {
         m_game.Step();
         m_deadEnds.Watch(m_last, !FindTargets().taps.empty());
+        // A guide step whose highlight never found its control has left the player before a mask with nothing to tap.
+        if (const std::vector<std::string> slips = view::guide::TakeGuideSlips(); !slips.empty())
+            throw Failure(fmt::format("{}, after {}", fmt::join(slips, "; "), m_last));
     }
 
     int Draw(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
@@ -113,6 +117,7 @@ private:
     }
 
     HeadlessGame& m_game;
+    uint32_t m_seed;
     std::mt19937 m_random;
     std::string m_last = "the start";
     DeadEnds m_deadEnds;
