@@ -37,9 +37,14 @@ const rules::ComposeRangerTmpl* FirstComposable() {
     return first && first->tmplid > 0 && first->rangerTmpl ? first : nullptr;
 }
 
+bool CanComposeFirst() {
+    const rules::ComposeRangerTmpl* compose = FirstComposable();
+    return compose && compose->IsComplete();
+}
+
 bool ComposeFirstComposable() {
     const rules::ComposeRangerTmpl* compose = FirstComposable();
-    if (!compose) return false;
+    if (!compose || !compose->IsComplete()) return false;
     FindModel<UpgradeManager>().m_nSortID = compose->rangerTmpl->m_nSortID;
     SendMsg(message::MsgDoComposeRanger{.m_nTmplID = compose->tmplid});
     return true;

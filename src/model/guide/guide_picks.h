@@ -20,7 +20,10 @@ bool PutFirstIdleRangerOn(int32_t position);
 
 // Of the rangers not yet owned, the one nearest to completion, after a fresh count of the souls held; null when none.
 const rules::ComposeRangerTmpl* FirstComposable();
-// Exchanges its souls for it, as its compose button would. False, sending nothing, when there is none.
+// Whether all its souls are held, so that its compose button is on show.
+bool CanComposeFirst();
+// Exchanges its souls for it, as its compose button would. False, sending nothing, when there is none or its souls
+// fall short: there is no button to tap, and the server would refuse.
 bool ComposeFirstComposable();
 
 // The first ranger and the weapon it may wear: the one it wears, or else the best one that nobody wears. None when no

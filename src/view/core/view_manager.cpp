@@ -71,6 +71,7 @@ void ViewManager::OpenView(const ScreenClass* screenClass) {
     m_curLayer = std::move(layer);
     m_curTag = screenClass->m_name;
     m_music.PlayBGM(m_curTag);
+    ++m_arrivals;
     DispatchNotification(NOTIFY_TAG::VIEW_CHANGE, screenClass);
 }
 

@@ -46,6 +46,8 @@ public:
     void PopReturnView();
     // Null when the stack is empty.
     const ReturnView* GetReturnView() const { return m_tLastView.empty() ? nullptr : &m_tLastView.back(); }
+    // How many screens have become current so far: while VIEW_CHANGE is delivered, the number of the one it announces.
+    uint64_t Arrivals() const { return m_arrivals; }
 
     Node& m_curScene;
     // What is added here lies over everything and outlasts the screen. Its touches go by priority alone.
@@ -65,6 +67,7 @@ private:
     std::vector<Binding> m_bindings;
     std::map<std::string_view, TRANSITION_TYPE> m_tViewOpen;
     std::vector<ReturnView> m_tLastView;
+    uint64_t m_arrivals = 0;
 };
 
 inline ViewManager& Views() {

@@ -7,15 +7,15 @@
 
 namespace view::guide {
 
-void FromHomeToFirstCity(GuideStep&, std::string_view screen) {
-    if (screen != mainmenu::VMainMenu::NAME) return;
+void FromHomeToFirstCity(GuideStep& step, std::string_view screen) {
+    if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead(screen)) return;
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
 }
 
 std::function<void(GuideStep&, std::string_view)> FromHomeOncePassed(int32_t cityKey, int32_t stageTag) {
-    return [cityKey, stageTag](GuideStep&, std::string_view screen) {
-        if (screen != mainmenu::VMainMenu::NAME || !IsCityPassed(cityKey)) return;
+    return [cityKey, stageTag](GuideStep& step, std::string_view screen) {
+        if (screen != mainmenu::VMainMenu::NAME || !IsCityPassed(cityKey) || !step.TakeLead(screen)) return;
         AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
         AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag);
     };

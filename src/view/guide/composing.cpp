@@ -1,6 +1,8 @@
 // Chain 8: once the third city is passed, from the campaign's bottom menu to the ranger screen, where the step
 // composes the ranger nearest to completion (guide 8 is complete); once the compose popup is tapped away, on to the
 // fifth city. Step 8_4 is a separate entry that leads from the lineup screen to the fifth city.
+#include <algorithm>
+
 #include "model/guide/guide_picks.h"
 #include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
@@ -17,6 +19,34 @@ namespace {
 // is the first of those that souls can make.
 constexpr int FIRST_COMPOSABLE_ENTRY = 3;
 
+// The word in place of the compose button while no souls are complete: the screen has no button to show.
+constexpr std::string_view NO_SOULS_LAYOUT = "8_2_no_souls";
+
+// The entry of the ranger screen that the step composes, wherever the player's rangers put it.
+int ComposeEntry() {
+    const rules::ComposeRangerTmpl* first = model::FirstComposable();
+    const std::vector<ranger::ListEntry> entries = ranger::ListEntries(0, 0);
+    const auto found = std::ranges::find(entries, first, &ranger::ListEntry::m_tComposeTmp);
+    return first && found != entries.end() ? static_cast<int>(found - entries.begin()) + 1 : FIRST_COMPOSABLE_ENTRY;
+}
+
+// Over the compose button of the ranger that it composes, whichever entry the screen showed; with no souls complete,
+// a word says where they come from, and its tap goes on as the button's would, composing nothing.
+class ComposeStep : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+    void Trigger() override {
+        if (model::CanComposeFirst()) return GuideStep::Trigger();
+        ShowOverlay(NO_SOULS_LAYOUT, OVERLAY::NOTICE);
+    }
+};
+
+void ShowFirstComposable(GuideStep&) {
+    auto* screen = CurScreen<ranger::VRangerList>();
+    if (const auto* first = model::FirstComposable(); first && screen) screen->ShowHero(first->rangerTmpl->m_nSortID);
+}
+
 }  // namespace
 
 void AddComposingSteps(StepTable& steps) {
@@ -30,16 +60,19 @@ void AddComposingSteps(StepTable& steps) {
                                .m_tap =
                                    [](GuideStep&) {
                                        AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
-                                       AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(),
-                                                       FIRST_COMPOSABLE_ENTRY);
+                                       AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(), ComposeEntry());
                                        GuideStep::StartStep("8_2");
                                    }},
                               ShownWhileStep::Watch{.m_holds = [] { return IsCityPassed(CITY_3); }});
-    steps.Add({.m_name = "8_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   model::ComposeFirstComposable();
-                   Complete(8);
-                   GuideStep::StartStep("8_3");
-               }});
+    steps.Add<ComposeStep>({.m_name = "8_2",
+                            .m_screen = ranger::VRangerList::NAME,
+                            .m_layer = LAYER::VIEW,
+                            .m_prepare = ShowFirstComposable,
+                            .m_tap = [](GuideStep&) {
+                                model::ComposeFirstComposable();
+                                Complete(8);
+                                GuideStep::StartStep("8_3");
+                            }});
     steps.Add({.m_name = "8_3",
                .m_hears = NOTIFY_TAG::PRACTICE_PRACTICE_GUIDE,
                .m_layer = LAYER::VIEW,
@@ -48,8 +81,9 @@ void AddComposingSteps(StepTable& steps) {
     steps.Add({.m_name = "8_4",
                .m_screen = lineup::VLineupMain::NAME,
                .m_reroute =
-                   [](GuideStep&, std::string_view screen) {
-                       if (screen == mainmenu::VMainMenu::NAME) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+                   [](GuideStep& step, std::string_view screen) {
+                       if (screen == mainmenu::VMainMenu::NAME && step.TakeLead(screen))
+                           AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
                    },
                .m_overlay = OVERLAY::NOTICE,
                .m_tap = [](GuideStep&) { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT); }});

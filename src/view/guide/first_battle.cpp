@@ -19,7 +19,7 @@ public:
             const std::string_view screen = ArrivingScreen();
             if (screen == chapter::VChapter::NAME && !std::exchange(m_masked, true)) {
                 m_mask = AddPlainMask(CurLayer(), WAIT_PRIORITY);
-            } else if (screen == mainmenu::VMainMenu::NAME) {
+            } else if (screen == mainmenu::VMainMenu::NAME && TakeLead(screen)) {
                 AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, true);
             }
         });
@@ -32,12 +32,14 @@ private:
 }  // namespace
 
 void AddFirstBattleSteps(StepTable& steps) {
-    steps.Add(
-        {.m_name = "2_1",
-         .m_screen = mainmenu::VMainMenu::NAME,
-         .m_reroute = [](GuideStep&, std::string_view) { DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
-         .m_overlay = OVERLAY::PLAIN,
-         .m_tap = [](GuideStep&) { GuideStep::StartStep("2_2"); }});
+    steps.Add({.m_name = "2_1",
+               .m_screen = mainmenu::VMainMenu::NAME,
+               .m_reroute =
+                   [](GuideStep& step, std::string_view screen) {
+                       if (step.TakeLead(screen)) DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   },
+               .m_overlay = OVERLAY::PLAIN,
+               .m_tap = [](GuideStep&) { GuideStep::StartStep("2_2"); }});
     steps.Add({.m_name = "2_2", .m_screen = mainmenu::VMainMenu::NAME, .m_alpha = 80, .m_tap = [](GuideStep&) {
                    AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, true);

@@ -1,6 +1,7 @@
 #include "view/guide/guide_step.h"
 
 #include "base/script_error.h"
+#include "platform/engine.h"
 
 namespace view::guide {
 namespace {
@@ -23,6 +24,11 @@ private:
     std::weak_ptr<Node> m_overlay;
 };
 
+// The arrival from which a step last led the player on, of this run's screens.
+struct LastLead {
+    std::optional<uint64_t> m_arrival;
+};
+
 }  // namespace
 
 void GuideStep::Start() {
@@ -40,6 +46,23 @@ void GuideStep::OnViewChange() {
     } else if (m_row.m_reroute) {
         m_row.m_reroute(*this, screen);
     }
+}
+
+bool GuideStep::Awaits(std::string_view screen) const {
+    return !m_row.m_screen.empty() && screen == m_row.m_screen && m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0});
+}
+
+bool GuideStep::TakeLead(std::string_view screen) const {
+    std::optional<uint64_t>& last = Engine::Current().Service<LastLead>().m_arrival;
+    const uint64_t arrival = Views().Arrivals();
+    if (last && arrival <= *last + 1) return false;
+    const auto& guide = FindModel<model::GuideManager>();
+    for (const std::string& name : guide.StepNames()) {
+        const auto* step = dynamic_cast<const GuideStep*>(guide.FindStep(name).get());
+        if (step && step != this && step->Awaits(screen)) return false;
+    }
+    last = arrival;
+    return true;
 }
 
 void GuideStep::Trigger() {
@@ -96,8 +119,8 @@ std::string_view GuideStep::ArrivingScreen() {
     return screen ? screen->m_name : std::string_view();
 }
 
-void GuideStep::ShowOverlay() {
-    const NodePtr root = BuildOverlay();
+void GuideStep::ShowOverlay(std::string_view layout, OVERLAY kind) {
+    const NodePtr root = BuildOverlay(layout, kind);
     if (!root) return;
     // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
     Overlays().AddChild(root, m_row.m_z);
@@ -107,7 +130,7 @@ void GuideStep::ShowOverlay() {
     }
 }
 
-NodePtr GuideStep::BuildOverlay() {
+NodePtr GuideStep::BuildOverlay(std::string_view layout, OVERLAY kind) {
     RemoveOverlay();
     if (m_row.m_prepare) m_row.m_prepare(*this);
     Offer("OnShowBtn", [this] { OnShowBtn(); });
@@ -116,17 +139,17 @@ NodePtr GuideStep::BuildOverlay() {
     // A pack without the step's layout loses the step, and never gains a mask.
     NodePtr root;
     try {
-        root = LoadLayout("ccb/guide/" + m_row.m_name + ".ccbi");
+        root = LoadLayout(fmt::format("ccb/guide/{}.ccbi", layout));
     } catch (const base::ScriptError& error) {
-        base::LogError("guide step {} has no overlay: {}", m_row.m_name, error.what());
+        base::LogError("guide step {} has no overlay {}: {}", m_row.m_name, layout, error.what());
         return nullptr;
     }
     const auto layer = Member<Layer>("m_layerTouch");
     NodePtr target = layer;
-    if (m_row.m_overlay != OVERLAY::NOTICE) {
+    if (kind != OVERLAY::NOTICE) {
         const NodePtr touch = Member("m_sprTouch");
         target = touch;
-        if (m_row.m_overlay == OVERLAY::HIGHLIGHT) {
+        if (kind == OVERLAY::HIGHLIGHT) {
             Node& place = base::Require(touch->Parent(), "the highlight's place");
             const Point anchor = touch->Anchor();
             const Point position = touch->Position();
@@ -138,7 +161,7 @@ NodePtr GuideStep::BuildOverlay() {
         }
     }
     if (const auto pointer = FindMember("m_sprPointer");
-        pointer && m_row.m_overlay == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
+        pointer && kind == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
         pointer->SetVisible(false);
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });

@@ -34,6 +34,14 @@ public:
     // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it.
     void NoteLostTargets(const Node& overlay) const;
 
+    // Whether the screen, arriving now, would trigger it.
+    virtual bool Awaits(std::string_view screen) const;
+    // Asked by a step before it leads the player on from the screen that has just arrived. Two steps that wait for
+    // different screens would send the player to and fro between them for ever: so a step leads only from a screen
+    // that no other step waits for, only once from one arrival, and never from the screen that a lead has just
+    // brought. True when it may, and it has taken the lead.
+    bool TakeLead(std::string_view screen) const;
+
     // The next step of the chain, by its name.
     static void StartStep(std::string_view name);
     // The name of the screen that the VIEW_CHANGE under way announces.
@@ -41,9 +49,12 @@ public:
 
 protected:
     // The standard overlay: the layout, its mask over the target that its row names, and the reveal.
-    void ShowOverlay();
+    void ShowOverlay() { ShowOverlay(m_row.m_name, m_row.m_overlay); }
+    // Another layout of the step's, of that kind, in its place: the same tap ends it.
+    void ShowOverlay(std::string_view layout, OVERLAY kind);
     // The same, but not yet laid on the scene; null when the pack lacks its layout.
-    NodePtr BuildOverlay();
+    NodePtr BuildOverlay() { return BuildOverlay(m_row.m_name, m_row.m_overlay); }
+    NodePtr BuildOverlay(std::string_view layout, OVERLAY kind);
     // What the row's overlay kind takes touches on; the step's own tap runs when they end there.
     virtual void Tap();
     // Shows the glow and the pointer, and starts them.

@@ -12,9 +12,10 @@ namespace view::guide {
 namespace {
 
 // The level-up screen of the first ranger; with none, nothing is opened and the guide is complete.
-void OpenLevelUp(GuideStep&, std::string_view screen) {
+void OpenLevelUp(GuideStep& step, std::string_view screen) {
     if (screen != mainmenu::VMainMenu::NAME) return;
-    if (const int64_t ranger = FirstRangerId()) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
+    const int64_t ranger = FirstRangerId();
+    if (ranger && step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
 }
 
 GuideRow AutoAdd(std::string name, int32_t guideId, std::string next) {

@@ -30,8 +30,8 @@ public:
     }
 };
 
-void BackToTheLineup(GuideStep&, std::string_view screen) {
-    if (screen == mainmenu::VMainMenu::NAME) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+void BackToTheLineup(GuideStep& step, std::string_view screen) {
+    if (screen == mainmenu::VMainMenu::NAME && step.TakeLead(screen)) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ void AddLineupSteps(StepTable& steps) {
     steps.Add({.m_name = "9_1",
                .m_screen = chapter::VChapter::NAME,
                .m_reroute =
-                   [](GuideStep&, std::string_view screen) {
-                       if (screen != mainmenu::VMainMenu::NAME) return;
+                   [](GuideStep& step, std::string_view screen) {
+                       if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead(screen)) return;
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                        AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT);
                    },

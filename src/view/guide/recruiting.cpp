@@ -28,7 +28,10 @@ void DrawFromLastPack(int type) {
 GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
             .m_screen = drawranger::VDrawRanger::NAME,
-            .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN); },
+            .m_reroute =
+                [](GuideStep& step, std::string_view screen) {
+                    if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
+                },
             .m_layer = LAYER::VIEW,
             .m_tap =
                 [type, guideId, next = std::move(next)](GuideStep&) {
@@ -64,7 +67,10 @@ void AddRecruitingSteps(StepTable& steps) {
 
     steps.Add({.m_name = "11_1",
                .m_screen = mainmenu::VMainMenu::NAME,
-               .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
+               .m_reroute =
+                   [](GuideStep& step, std::string_view screen) {
+                       if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   },
                .m_tap =
                    [](GuideStep&) {
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);

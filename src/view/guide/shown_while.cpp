@@ -25,6 +25,10 @@ void ShownWhileStep::Start() {
     });
 }
 
+bool ShownWhileStep::Awaits(std::string_view screen) const {
+    return GuideStep::Awaits(screen) && m_watch.m_holds();
+}
+
 bool ShownWhileStep::IsDue() const {
     return Views().m_curTag == m_row.m_screen && m_watch.m_holds();
 }

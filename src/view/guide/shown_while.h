@@ -20,6 +20,7 @@ public:
     ShownWhileStep(GuideRow row, Watch watch) : GuideStep(std::move(row)), m_watch(std::move(watch)) {}
 
     void Start() override;
+    bool Awaits(std::string_view screen) const override;
 
 private:
     bool IsDue() const;

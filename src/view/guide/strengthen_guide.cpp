@@ -56,8 +56,8 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
     steps.Add<WeaponStep>({.m_name = name(2),
                            .m_screen = smithy::VSmithyMain::NAME,
                            .m_reroute =
-                               [](GuideStep&, std::string_view screen) {
-                                   if (screen != mainmenu::VMainMenu::NAME)
+                               [](GuideStep& step, std::string_view screen) {
+                                   if (screen != mainmenu::VMainMenu::NAME && step.TakeLead(screen))
                                        AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                                },
                            .m_layer = LAYER::VIEW,
@@ -84,7 +84,10 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
 void AddStrengthenSteps(StepTable& steps) {
     steps.Add({.m_name = "16_1",
                .m_screen = mainmenu::VMainMenu::NAME,
-               .m_reroute = [](GuideStep&, std::string_view) { AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN); },
+               .m_reroute =
+                   [](GuideStep& step, std::string_view screen) {
+                       if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   },
                .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =
                    [](GuideStep&) {

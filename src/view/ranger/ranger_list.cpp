@@ -82,6 +82,12 @@ int VRangerList::Clamped(int position) const {
     return std::max(1, std::min(position, static_cast<int>(m_entries.size())));
 }
 
+bool VRangerList::ShowHero(int32_t sortId) {
+    const std::optional<int> position = PositionOfHero(m_entries, sortId);
+    if (position && *position != nCurIndex) Select(*position);
+    return position.has_value();
+}
+
 void VRangerList::Select(int position) {
     const int previous = std::exchange(nCurIndex, position);
     ShowSelected();

@@ -19,6 +19,9 @@ public:
 
     NodePtr create() override;
 
+    // Selects the entry of that hero, as a tap on its cell would; false when the list has none.
+    bool ShowHero(int32_t sortId);
+
 private:
     void MakeStrip();
     void MakePages();
