@@ -73,7 +73,8 @@ void VArenaEnemyNode::UpdateInfo(int32_t slot, std::string_view animation) {
     if (enemy->headid != m_headId || animation != m_animation) {
         m_headId = enemy->headid;
         m_animation = animation;
-        PlayModel(*this, *m_animaPos, m_headId, m_animation, true);
+        m_load.Disown();
+        PlayModel(m_load, *m_animaPos, m_headId, m_animation, true);
     }
     m_levelTTF->SetText(fmt::format("NO.{}", enemy->rank));
     m_labelLevel->SetText(fmt::format("{}", enemy->level));

@@ -19,6 +19,7 @@ private:
     int32_t m_slot = 0;
     int32_t m_headId = 0;
     std::string m_animation;
+    base::Owner m_load;  // Of the latest background load, so that an overtaken one is dropped.
 
     OUTLET(Sprite, m_animaPos);
     OUTLET(Label, m_levelTTF);

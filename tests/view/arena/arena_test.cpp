@@ -79,6 +79,37 @@ TEST_F(ArenaScreen, AnOpponentWithoutAHeadShowsNoFigure) {
     }
 }
 
+// Two lists a frame apart: the first names a figure that is still loading, the second one that has loaded.
+TEST_F(ArenaScreen, ACardShowsItsLatestOpponentWhileAnEarlierOnesFigureIsStillLoading) {
+    const std::map<int32_t, EnemyInfo> later = Arena().m_enemysInfo;
+    int32_t loading = 1;  // the first model whose sheet nothing has loaded yet
+    while (FindAnimation(fmt::format("{}/CombatStand", loading))) ++loading;
+    std::map<int32_t, EnemyInfo> earlier = later;
+    for (auto& [slot, enemy] : earlier) enemy.headid = loading;
+    const auto showsTheLater = [&](int frame) {
+        int cards = 0;
+        CurScene().Visit([&](Node& node) {
+            if (!dynamic_cast<VArenaEnemyNode*>(&node)) return;
+            ++cards;
+            const Picture shown = node.Find<Sprite>("m_animaPos")->GetPicture();
+            const AnimationPtr stand = FindAnimation(fmt::format("{}/CombatStand", later.at(node.Tag()).headid));
+            ASSERT_TRUE(stand);
+            EXPECT_TRUE(
+                std::ranges::any_of(stand->frames, [&](const Animation::Frame& one) { return one.picture == shown; }))
+                << "slot " << node.Tag() << ", frame " << frame;
+        });
+        EXPECT_EQ(cards, 3);
+    };
+
+    Receive(MsgAckInfoEnemy{.enemyInfoMap = earlier});
+    Receive(MsgAckInfoEnemy{.enemyInfoMap = later});
+    for (int frame = 1; frame <= 10; ++frame) {
+        showsTheLater(frame);
+        Step();
+    }
+    EXPECT_TRUE(FindAnimation(fmt::format("{}/CombatStand", loading))) << "the earlier figure has loaded meanwhile";
+}
+
 TEST_F(ArenaScreen, TheCooldownBoardDropsInCountsWithoutHoursAndGoes) {
     EXPECT_FALSE(Named("m_countNode").IsVisible());
     Push(Own(4, 0, GetServerTime() + 3725));
