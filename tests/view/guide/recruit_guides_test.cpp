@@ -3,7 +3,10 @@
 #include "harness/at_home.h"
 #include "message/guide.h"
 #include "message/lineup.h"
+#include "message/upgrade.h"
+#include "server/features/campaign.h"
 #include "server/features/items.h"
+#include "server/features/rangers.h"
 #include "server/stand_in.h"
 #include "view/guide/highlights.h"
 
@@ -37,6 +40,60 @@ TEST_F(RecruitGuides, HighlightsLieOverTheControlsThatTheScreensName) {
     // With one ranger owned and 张飞's souls complete, the second entry is his, with its compose button.
     GetStandIn().EditPlayers([](server::Player& player) { player.Get<server::Items>().Add(2003, 20); });
     ExpectHighlightsOnTarget(*this, {{"8_2", RANGER_LISTVIEW_OPEN, {Param(), 2}}});
+}
+
+// The first three cities passed, the first ranger and `extra` more owned, and 张飞's souls complete.
+void BeforeComposing(server::Player& player, int extra) {
+    auto& campaign = player.Get<server::Campaign>();
+    for (int32_t city = 1; city <= 3; ++city) {
+        const rules::CityTmpl& tmpl =
+            base::Require(campaign.Templates().GetCityTmpl(rules::MakeCityKey(rules::CITY_TYPE::NORMAL, city)), "city");
+        campaign.Clear(tmpl.m_tStages.rbegin()->second);
+    }
+    for (int hero = 0; hero < extra; ++hero) player.Get<server::Rangers>().Grant(104 + hero);
+    player.Get<server::Items>().Add(2003, 20);
+}
+
+// Whatever the rangers owned, the ranger screen opens on the entry that the step composes, whose button is in view, and
+// the tap composes that ranger; with the road's two, that entry is the third.
+TEST(ComposeGuide, LeadsToTheComposeButtonOfTheRangerThatItComposesWhateverTheRangersOwned) {
+    for (const int owned : {1, 2, 6}) {
+        SCOPED_TRACE(owned);
+        test::AtHome game(launch::Options{.m_test = server::TestProfile{.m_allGuides = true}});
+        game.GetStandIn().EditPlayers([owned](server::Player& player) { BeforeComposing(player, owned - 1); });
+        game.Step(2);
+        const auto& openings = game.Record(RANGER_LISTVIEW_OPEN);
+        GuideStep::StartStep("8_1");
+        game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+        game.Run(
+            "lead m_btnRanger\nwait VRangerList\nexpect 20/20\nlead m_austausch\nstep 60\nexpect 加入了兵团\n"
+            "tap 480 320\nstep 10\nwait m_sprTouch\nexpect 回到战场，攻取洛阳");
+        EXPECT_EQ(openings.size(), 1U);
+        const auto composed = game.Sent<message::MsgDoComposeRanger>();
+        ASSERT_EQ(composed.size(), 1U);
+        EXPECT_EQ(composed[0].m_nTmplID, 103);
+        const auto completions = game.Sent<message::MsgDoCompleteGuide>();
+        ASSERT_EQ(completions.size(), 1U);
+        EXPECT_EQ(completions[0].m_nGuideID, 8);
+    }
+}
+
+// With no souls complete the compose page shows no button: a word says where souls come from, and its tap goes on as
+// the button's would, with no request. Also when the screen showed an owned ranger.
+TEST_F(RecruitGuides, WithNoSoulsCompleteTheComposeStepSaysSoAndGoesOnWithoutARequest) {
+    Open(RANGER_LISTVIEW_OPEN);
+    Step(30);
+    GuideStep::StartStep("8_2");
+    Wait("m_sprTouch");
+    Expect("魂魄还未集齐");
+    EXPECT_EQ(CurScene().Find("m_sprPointer"), nullptr);
+    Run("step 30\ntap 480 320\nstep 5\nexpect-not 魂魄还未集齐");
+    EXPECT_TRUE(Sent<message::MsgDoComposeRanger>().empty());
+    const auto completions = Sent<message::MsgDoCompleteGuide>();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].m_nGuideID, 8);
+    EXPECT_TRUE(StepNamed("8_3")->IsWaiting());
+    EXPECT_FALSE(StepNamed("8_2")->IsWaiting());
 }
 
 TEST_F(RecruitGuides, WithNobodyIdleTheLineupStepSendsNothingButStillCompletesAndGoesOn) {

@@ -1,0 +1,107 @@
+// Steps that wait for different screens and lead the player there from any other: started together, however a server
+// starts them, one leads and the others wait for their own screens, so the player is never sent to and fro.
+#include "harness/at_home.h"
+#include "message/guide.h"
+#include "platform/engine.h"
+#include "view/guide/highlights.h"
+
+namespace view::guide {
+namespace {
+
+using enum NOTIFY_TAG;
+
+// The shortest battle start that the client takes: no units, and a seed.
+base::NetData ShortestBattleStart() {
+    const uint8_t bytes[] = {0x00, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff,
+                             0x32, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    return base::NetData(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+}
+
+// A server's word that a guide is complete, which no request asked for.
+message::MsgAckCompleteGuide Completed(int32_t guideId) {
+    message::MsgAckCompleteGuide reply;
+    reply.m_nGuideID = guideId;
+    return reply;
+}
+
+// Counts the screens that arrive within one frame; past a bound, the test fails and every step stops hearing, so
+// that a frame that would never end ends.
+class EndlessFrameWatch {
+public:
+    EndlessFrameWatch() {
+        NotifyDispatch::Instance().AddNotifyListener(VIEW_CHANGE, m_owner, [this] { OnArrival(); });
+    }
+    int MostInAFrame() const { return m_most; }
+
+private:
+    static constexpr int kBound = 50;
+
+    void OnArrival() {
+        const uint64_t frame = platform::Engine::Current().Frame();
+        m_inFrame = frame == m_frame ? m_inFrame + 1 : 1;
+        m_frame = frame;
+        m_most = std::max(m_most, m_inFrame);
+        if (m_inFrame != kBound) return;
+        ADD_FAILURE() << kBound << " screens arrived within one frame";
+        const auto& guide = FindModel<model::GuideManager>();
+        for (const std::string& name : guide.StepNames()) {
+            if (const auto step = std::dynamic_pointer_cast<GuideStep>(guide.FindStep(name))) step->StopHearingAll();
+        }
+    }
+
+    base::Owner m_owner;
+    uint64_t m_frame = 0;
+    int m_inFrame = 0;
+    int m_most = 0;
+};
+
+// Guide 18's child leads to the recruit screen from any other; guide 1's leads to the main menu (at once, inside the
+// arrival that it leads from), and guide 10's to the main menu through the queue.
+TEST(GuideLeads, TwoUnaskedCompletionsAndTwoBattleStartsLeaveThePlayerOnOneScreenWithItsGuide) {
+    for (const auto& [second, leadsTo] : {std::pair{1, "2_1"}, std::pair{10, "11_1"}}) {
+        SCOPED_TRACE(leadsTo);
+        test::AtHome game({.m_profile = test::VETERAN});
+        game.KeepScriptErrors();
+        const EndlessFrameWatch watch;
+        game.Receive(Completed(18));
+        game.ReceiveBytes(ShortestBattleStart());
+        game.Step(30);
+        EXPECT_EQ(game.Screen(), "VDrawRanger");
+        game.Receive(Completed(second));
+        game.ReceiveBytes(ShortestBattleStart());
+        game.Step(60);
+
+        EXPECT_LE(watch.MostInAFrame(), 3);
+        // The recruiting step, started first, led from the battle; the other waits for the main menu.
+        EXPECT_EQ(game.Screen(), "VDrawRanger");
+        EXPECT_TRUE(StepNamed(leadsTo)->IsWaiting());
+        ExpectOverTarget(game, "7_2");
+        // Its draw, its word and its way home: there the other step takes over.
+        game.Run("lead m_btnDraw1\nstep 30\ntap 480 320\nwait VMainMenu");
+        game.Step(30);
+        EXPECT_NE(StepNamed(leadsTo)->Overlay(), nullptr);
+        EXPECT_FALSE(StepNamed("7_2")->IsWaiting());
+    }
+}
+
+// The same two steps, with the player going from screen to screen by hand: each arrival that neither waits for leads
+// once, to the screen of the step that listened first.
+TEST(GuideLeads, AScreenThatAStepWaitsForIsNotLeftForAnothersScreen) {
+    test::AtHome game({.m_profile = test::VETERAN});
+    game.KeepScriptErrors();
+    const EndlessFrameWatch watch;
+    game.Open(VCHAPTER_OPEN_WORLDMAP);
+    game.Step(30);
+    GuideStep::StartStep("11_1");
+    GuideStep::StartStep("7_2");
+    const auto& arrivals = game.Record(VIEW_CHANGE);
+    game.Open(LINEUP_MAINVIEW_OPEN);
+    game.Step(30);
+    EXPECT_EQ(game.Screen(), "VMainMenu");
+    EXPECT_NE(StepNamed("11_1")->Overlay(), nullptr);
+    EXPECT_EQ(arrivals.size(), 2U) << "the lineup, then the main menu, and no recruit screen";
+    EXPECT_LE(watch.MostInAFrame(), 2);
+}
+
+}  // namespace
+}  // namespace view::guide
