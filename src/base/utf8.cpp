@@ -1,5 +1,6 @@
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -32,7 +33,35 @@ char32_t TakeCharacter(std::string_view& text) {
     return IsCharacter(code) ? code : REPLACEMENT;
 }
 
+struct Range {
+    char32_t m_first;
+    char32_t m_last;
+};
+
+// In order. Beside the controls: the spaces and separators (Zs, Zl, Zp), the format characters (Cf), those that the
+// standard lets a font ignore (Default_Ignorable_Code_Point), and the blank braille cell.
+constexpr std::array BLANKS = {
+    Range{0x0020, 0x0020},   Range{0x00A0, 0x00A0},   Range{0x00AD, 0x00AD},   Range{0x034F, 0x034F},
+    Range{0x0600, 0x0605},   Range{0x061C, 0x061C},   Range{0x06DD, 0x06DD},   Range{0x070F, 0x070F},
+    Range{0x0890, 0x0891},   Range{0x08E2, 0x08E2},   Range{0x115F, 0x1160},   Range{0x1680, 0x1680},
+    Range{0x17B4, 0x17B5},   Range{0x180B, 0x180F},   Range{0x2000, 0x200F},   Range{0x2028, 0x202F},
+    Range{0x205F, 0x206F},   Range{0x2800, 0x2800},   Range{0x3000, 0x3000},   Range{0x3164, 0x3164},
+    Range{0xFE00, 0xFE0F},   Range{0xFEFF, 0xFEFF},   Range{0xFFA0, 0xFFA0},   Range{0xFFF0, 0xFFFB},
+    Range{0x110BD, 0x110BD}, Range{0x110CD, 0x110CD}, Range{0x13430, 0x1343F}, Range{0x1BCA0, 0x1BCA3},
+    Range{0x1D173, 0x1D17A}, Range{0xE0000, 0xE0FFF},
+};
+static_assert(std::ranges::is_sorted(BLANKS, {}, &Range::m_last));
+
 }  // namespace
+
+bool IsBlank(char32_t code) {
+    const auto range = std::ranges::lower_bound(BLANKS, code, {}, &Range::m_last);
+    return IsControl(code) || (range != BLANKS.end() && range->m_first <= code);
+}
+
+bool IsBlankText(std::string_view text) {
+    return std::ranges::all_of(DecodeUtf8(text), [](char32_t code) { return IsBlank(code); });
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;

@@ -20,6 +20,17 @@ constexpr bool IsControl(char32_t code) {
     return code < U' ' || (code >= 0x7F && code <= 0x9F);
 }
 
+// A character that draws nothing: a control, a space, a line or paragraph separator, a format character, or one
+// that fills a place without a mark (the Hangul fillers, the variation selectors, the blank braille cell).
+bool IsBlank(char32_t code);
+// A text of blank characters only, or none.
+bool IsBlankText(std::string_view text);
+
+// The embeddings, overrides and isolates and their ends: each changes the order in which the text after it is shown.
+constexpr bool IsDirectionControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 

@@ -68,6 +68,8 @@ struct MsgDoFriendsDealRequire : Msg<MSG_TAG::FRIENDS_DEALREQUIRE> {
 using MsgAckFriendsDealRequire = Ack<MSG_TAG::FRIENDS_DEALREQUIRE>;
 
 struct MsgDoFriendsSearch : Msg<MSG_TAG::FRIENDS_SEARCH> {
+    static constexpr int MAX_NAME_CHARACTERS = 22;  // what the search box holds
+
     std::string m_sName;  // empty: whoever the server suggests
 
     void Fields(auto& wire) { wire(m_sName); }

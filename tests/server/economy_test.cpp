@@ -70,5 +70,24 @@ TEST_F(Economy, OnlyAPrintableNameOfUpTo18BytesIsKept) {
     EXPECT_EQ(Sent<MsgAckPlayerBriefInfo>().m_BriefInfo.m_sName, "一二三四五六");
 }
 
+TEST_F(Economy, ANameThatDrawsNothingOrTurnsTheTextAroundItIsRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"\u200B", false},              // a zero-width space
+        {"\u00A0\u00A0", false},        // no-break spaces
+        {"\u3000\u3000\u3000", false},  // ideographic spaces
+        {"\u3164", false},              // the Hangul filler, a letter that draws nothing
+        {"\u2028", false},              // a line separator
+        {"   ", false},
+        {"赵\u202E云龙", false},      // an override in a real name
+        {"\u2067子龙\u2069", false},  // an isolate
+        {"a b c", true},
+        {"\u200B赵云", true},  // one letter is enough
+        {"常山赵子龙", true},
+    };
+    for (const auto& [name, isKept] : cases) {
+        EXPECT_EQ(Ask(MsgReqSetupRole{.m_sName = name}), isKept ? 0 : BAD_LEGION_NAME.m_code) << name;
+    }
+}
+
 }  // namespace
 }  // namespace server

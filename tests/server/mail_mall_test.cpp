@@ -181,7 +181,7 @@ TEST_F(Befriending, ARefusalOrABadRequestChangesNothing) {
     EXPECT_EQ(Ask(MsgDoFriendsRequire{.m_nID = GUAN}), ALREADY_APPLIED.m_code);
 }
 
-TEST_F(Befriending, ASearchFindsOthersByANameOfUpTo21Characters) {
+TEST_F(Befriending, ASearchFindsOthersByANameOfUpTo22Characters) {
     EXPECT_EQ(Ask(MsgDoFriendsSearch{}), 0);
     EXPECT_THAT(Sent<MsgAckFriendsSearch>().m_searchList.m_records, ElementsAre(Field(&SimpleInfo::m_nID, GUAN)));
     EXPECT_EQ(Ask(MsgDoFriendsSearch{.m_sName = "云"}), 0);
@@ -190,7 +190,8 @@ TEST_F(Befriending, ASearchFindsOthersByANameOfUpTo21Characters) {
     EXPECT_TRUE(Sent<MsgAckFriendsSearch>().m_searchList.m_records.empty());
     std::string name;
     for (int i = 0; i < 22; ++i) name += "云";
-    EXPECT_EQ(Ask(MsgDoFriendsSearch{.m_sName = name}), NAME_TOO_LONG.m_code);
+    EXPECT_EQ(Ask(MsgDoFriendsSearch{.m_sName = name}), 0) << "as many as the search box holds";
+    EXPECT_EQ(Ask(MsgDoFriendsSearch{.m_sName = name + "云"}), NAME_TOO_LONG.m_code);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(StandInTest, TheCentreRejectsWhatItCannotVouchFor) {
     const std::pair<std::string, httplib::Params> cases[] = {
         {"login", {{"name", "游客10001"}, {"password", ""}}},
         {"register", {{"name", "\xff"}, {"password", "x"}}},
+        {"register", {{"name", "   "}, {"password", "x"}}},
         {"register", {{"name", "a"}}},
         {"resume", {{"token", "made up"}}},
         {"prelogin", {}},

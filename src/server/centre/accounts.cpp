@@ -18,8 +18,8 @@ constexpr size_t MAX_NAME_BYTES = 64;
 
 bool IsFitName(const std::string& name) {
     const auto isControl = [](unsigned char byte) { return byte < ' '; };
-    return !name.empty() && name.size() <= MAX_NAME_BYTES && base::EncodeUtf8(base::DecodeUtf8(name)) == name &&
-           std::ranges::none_of(name, isControl);
+    return !base::IsBlankText(name) && name.size() <= MAX_NAME_BYTES &&
+           base::EncodeUtf8(base::DecodeUtf8(name)) == name && std::ranges::none_of(name, isControl);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ void Friends::Deal(const message::MsgDoFriendsDealRequire& request) {
 }
 
 message::MsgAckFriendsSearch Friends::Search(const message::MsgDoFriendsSearch& request) {
-    Check(std::ssize(base::DecodeUtf8(request.m_sName)) <= SEARCH_NAME_LIMIT, NAME_TOO_LONG);
+    Check(std::ssize(base::DecodeUtf8(request.m_sName)) <= message::MsgDoFriendsSearch::MAX_NAME_CHARACTERS,
+          NAME_TOO_LONG);
     message::MsgAckFriendsSearch reply;
     for (const auto& [id, record] : Shared<Roster>().Records()) {
         if (reply.m_searchList.m_records.size() >= SEARCH_RESULTS) break;

@@ -36,7 +36,6 @@ private:
 
 class Friends : public Feature {
 public:
-    static constexpr int SEARCH_NAME_LIMIT = 21;  // characters
     static constexpr size_t SEARCH_RESULTS = 20;
 
     explicit Friends(Player& player);

@@ -10,11 +10,15 @@
 namespace server {
 namespace {
 
+// A name that draws nothing would leave an empty place where others see it, and one that turns the direction of the
+// text would reorder what is shown beside it.
 bool IsFitName(const std::string& name) {
-    const auto isUnprintable = [](char32_t letter) { return letter < U' ' || letter == 0x7F || letter == 0xFFFD; };
-    return name.size() <= message::MsgReqSetupRole::MAX_NAME_BYTES &&
-           name.find_first_not_of(' ') != std::string::npos &&
-           std::ranges::none_of(base::DecodeUtf8(name), isUnprintable);
+    const auto isUnfit = [](char32_t letter) {
+        return letter < U' ' || letter == 0x7F || letter == base::REPLACEMENT_CHARACTER ||
+               base::IsDirectionControl(letter);
+    };
+    return name.size() <= message::MsgReqSetupRole::MAX_NAME_BYTES && !base::IsBlankText(name) &&
+           std::ranges::none_of(base::DecodeUtf8(name), isUnfit);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ VSearch::VSearch() {
     m_editUserName = std::make_shared<EditBox>(m_posEditBox->ContentSize(), TextStyle{.m_size = 26, .m_fill = kWhite});
     m_editUserName->SetName("m_editUserName");
     m_editUserName->SetPlaceholder(GetDesc("输入玩家名称"));
-    m_editUserName->SetMaxLength(NAME_LIMIT);
+    m_editUserName->SetMaxLength(message::MsgDoFriendsSearch::MAX_NAME_CHARACTERS);
     m_editUserName->SetAnchor({0, 0});
     m_editUserName->SetPosition(m_posEditBox->Position());
     m_editUserName->SetEvents({.returned = [this] { Search(m_editUserName->Text()); }});

@@ -31,8 +31,6 @@ private:
 // Starts empty, and shows each search's answer whole.
 class VSearch : public Widget {
 public:
-    static constexpr int NAME_LIMIT = 22;  // characters
-
     VSearch();
 
 private:

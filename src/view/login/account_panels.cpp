@@ -1,5 +1,6 @@
 #include "view/login/account_panels.h"
 
+#include "base/utf8.h"
 #include "platform/net/network.h"
 #include "view/common/dialogs.h"
 
@@ -57,7 +58,7 @@ VRegister::VRegister(std::function<void()> openLogin) {
 }
 
 void VRegister::OnRegister() const {
-    if (m_account->Text().empty()) return PopError(GetDesc("用户名不能为空"));
+    if (base::IsBlankText(m_account->Text())) return PopError(GetDesc("用户名不能为空"));
     if (m_password->Text().empty()) return PopError(GetDesc("密码不能为空"));
     if (m_password->Text() != m_passwordAgain->Text()) return PopError(GetDesc("两次输入密码不一致"));
     GetNetwork().Account().Platform_Register(m_account->Text(), m_password->Text());

@@ -78,8 +78,8 @@ TEST_F(FriendsScreen, AnApplicationAcceptedBecomesAFriendAndASearchFindsPlayers)
     EXPECT_EQ(base::DecodeUtf8(Named<EditBox>("m_editUserName").Text()).size(), 22U);  // cut to the box's limit
     Tap("OnSearch");
     Step(20);
-    Expect("玩家名称过长");
-    EXPECT_EQ(Friends().m_tSearchList.size(), 2U);
+    ExpectNot("玩家名称过长");  // the server takes what the box holds
+    EXPECT_TRUE(Friends().m_tSearchList.empty());
 }
 
 TEST_F(FriendsScreen, ARemovedFriendLeavesAndTheReturnButtonGoesBack) {

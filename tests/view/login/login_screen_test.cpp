@@ -48,6 +48,10 @@ TEST(LoginScreen, RegisteringChecksTheFormAndKeepsTheGuestsProgress) {
     LoginGame game;
     OpenLoginPanel(game);
     game.Run("tap OnRegister\ntap OnRegister\nexpect 用户名不能为空\nexpect-not 密码不能为空");
+    Fill(game, "m_nodeAccount", "   ");
+    game.Run("tap OnRegister\nstep 10\nexpect 用户名不能为空\nexpect-not 密码不能为空");  // spaces are no name either
+    game.Tap("m_nodeAccount");
+    for (int i = 0; i < 3; ++i) game.Press(platform::Key::Backspace);
     Fill(game, "m_nodeAccount", "abcdefghijklmnopqrs");
     game.Run("tap OnRegister\nexpect 密码不能为空");
 
