@@ -36,6 +36,7 @@
 #include "view/drawranger/compose_pages.h"
 #include "view/drawranger/draw_result.h"
 #include "view/expedition/simple_info.h"
+#include "view/guide/guide_step.h"
 #include "view/practice/practice_view.h"
 #include "view/raids/challenge_main.h"
 #include "view/raids/firstkill_main.h"
@@ -269,6 +270,9 @@ std::vector<Picture> Pictures() {
          kTown + "open 15617\nwait VLineupMain\nstep 60\ntap m_btnOpenList\nstep 20\nhold 337 397 73 104\nstep 30\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
+        // The compose guide's word for a player whose souls are not yet complete: no button to point at.
+        {"guide-8_2-no-souls", New, kRangers + "step 30\n",
+         [](drive::HeadlessGame&) { view::guide::GuideStep::StartStep("8_2"); }},
         {"ranger-attributes", Veteran, kZhaoYun + "step 20\n"},
         {"ranger-skills", Veteran, kSkills + "step 10\n"},
         {"ranger-skill-popout", Veteran, kSkills + "tap OnLook:1\nstep 30\n"},
