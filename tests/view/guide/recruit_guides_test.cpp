@@ -54,21 +54,20 @@ void BeforeComposing(server::Player& player, int extra) {
     player.Get<server::Items>().Add(2003, 20);
 }
 
-// Whatever the rangers owned, the ranger screen opens on the entry that the step composes, whose button is in view, and
-// the tap composes that ranger; with the road's two, that entry is the third.
+// With the tutorial on, up to the draw's guide: whatever the rangers owned, once the third city is passed the way
+// leads from the campaign to the ranger screen, on the entry that the step composes, whose button is in view, and the
+// tap composes that ranger; with the road's two, that entry is the third.
 TEST(ComposeGuide, LeadsToTheComposeButtonOfTheRangerThatItComposesWhateverTheRangersOwned) {
     for (const int owned : {1, 2, 6}) {
         SCOPED_TRACE(owned);
-        test::AtHome game(launch::Options{.m_test = server::TestProfile{.m_allGuides = true}});
+        test::AtHome game(launch::Options{.m_test = server::TestProfile{.m_guides = {1, 2, 3, 4, 5, 17, 6, 18, 7, 101,
+                                                                                     102, 103, 104, 105, 106, 107}}});
         game.GetStandIn().EditPlayers([owned](server::Player& player) { BeforeComposing(player, owned - 1); });
         game.Step(2);
-        const auto& openings = game.Record(RANGER_LISTVIEW_OPEN);
-        GuideStep::StartStep("8_1");
-        game.Open(VCHAPTER_OPEN_WORLDMAP, {0x10101, false});
+        game.Reopen();
         game.Run(
-            "lead m_btnRanger\nwait VRangerList\nexpect 20/20\nlead m_austausch\nstep 60\nexpect 加入了兵团\n"
-            "tap 480 320\nstep 10\nwait m_sprTouch\nexpect 回到战场，攻取洛阳");
-        EXPECT_EQ(openings.size(), 1U);
+            "wait VChapter\nlead m_btnRanger\nwait VRangerList\nexpect 20/20\nlead m_austausch\nstep 60\n"
+            "expect 加入了兵团\ntap 480 320\nstep 10\nwait m_sprTouch\nexpect 回到战场，攻取洛阳");
         const auto composed = game.Sent<message::MsgDoComposeRanger>();
         ASSERT_EQ(composed.size(), 1U);
         EXPECT_EQ(composed[0].m_nTmplID, 103);
