@@ -44,6 +44,9 @@ void StageBoardStep::Start() {
 
 void StageBoardStep::Trigger() {
     GuideStep::Trigger();
+    // A passed city's last stage offers its wipe-out in place of the challenge: with no button to point at, the step
+    // leaves the board to the player and waits for the next.
+    if (const NodePtr overlay = Overlay(); overlay && !UnfoundTargets(*overlay).empty()) GiveUpOverlay();
     if (!Overlay()) RemoveMask();
 }
 

@@ -32,7 +32,7 @@ bool IsCityPassed(int32_t cityKey);
 void ChallengeStage(int32_t stageTag);
 
 // A step that waits for the stage board to have slid in, under a mask that keeps the screen still meanwhile; its
-// reveal takes the mask away.
+// reveal takes the mask away. A board without its challenge button does not trigger it.
 class StageBoardStep : public GuideStep {
 public:
     using GuideStep::GuideStep;

@@ -3,6 +3,7 @@
 #include "message/guide.h"
 #include "message/upgrade.h"
 #include "model/achievement/achievement_manager.h"
+#include "model/chapter/chapter_manager.h"
 #include "model/item/equipment_manager.h"
 #include "model/mail/mail_manager.h"
 #include "platform/service/link.h"
@@ -94,6 +95,21 @@ TEST(SecondStageChain, AShownCityWithoutAClearedStageLeadsBackToTheFirstCitysWal
     EXPECT_EQ(walks[0].Int(1), 2);
     EXPECT_FALSE(StepNamed("4_1")->IsWaiting());
     EXPECT_TRUE(StepNamed("4_2")->IsWaiting());
+}
+
+// A passed city's last stage offers a wipe-out in place of the challenge: its board leaves the stage's step waiting,
+// with nothing over the screen, and the next board with a challenge button triggers it.
+TEST_F(Chain, AStageBoardWithoutItsChallengeButtonLeavesTheStageStepWaiting) {
+    const int32_t lastStage = FindModel<model::ChapterManager>().GetCityTmpl(CITY_1)->StageCount();
+    Start("4_2");
+    Open(VCHAPTER_OPEN_WORLDMAP, {rules::MakeStageTag(rules::CITY_TYPE::NORMAL, 1, lastStage), true});
+    WaitFor("m_btnWipe");
+    Step(60);
+    EXPECT_FALSE(HasOverlay());
+    EXPECT_TRUE(StepNamed("4_2")->IsWaiting());
+    AddNotification(GUIDE_VCHAPER, 1);
+    TapHighlight("挑战第二关");
+    EXPECT_THAT(Completed(), testing::ElementsAre(4));
 }
 
 TEST_F(Chain, TheSmithysChainStrengthensTheFirstWeaponOnceAndEndsWithAWord) {
