@@ -10,11 +10,16 @@
 namespace view::guide {
 
 void AddArenaSteps(StepTable& steps) {
-    steps.Add({.m_name = "14_1", .m_screen = mainmenu::VMainMenu::NAME, .m_tap = [](GuideStep&) {
-                   EnterArena();
-                   GuideStep::StartStep("14_2");
-                   Complete(14);
-               }});
+    // The town may have been scrolled away from the arena.
+    steps.Add({.m_name = "14_1",
+               .m_screen = mainmenu::VMainMenu::NAME,
+               .m_prepare = [](GuideStep&) { ScrollIntoView("m_building3"); },
+               .m_tap =
+                   [](GuideStep&) {
+                       EnterArena();
+                       GuideStep::StartStep("14_2");
+                       Complete(14);
+                   }});
     steps.Add(
         {.m_name = "14_2", .m_screen = arena::VArenaMain::NAME, .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
 }

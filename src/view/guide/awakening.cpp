@@ -3,6 +3,7 @@
 #include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/guide/ranger_page_step.h"
 #include "view/guide/shown_while.h"
 #include "view/ranger/ranger_list.h"
 #include "view/upgrade/wake_view.h"
@@ -24,12 +25,13 @@ void AddAwakeningSteps(StepTable& steps) {
                               ShownWhileStep::Watch{.m_holds = [] { return ShowsCity(CITY_3) && IsCityPassed(CITY_2); },
                                                     .m_hearsCities = true,
                                                     .m_listensOnStart = true});
-    steps.Add({.m_name = "6_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   const int64_t ranger = FirstRangerId();
-                   if (!ranger) return Complete(6);
-                   AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, ranger);
-                   GuideStep::StartStep("6_3");
-               }});
+    steps.Add<RangerPageStep>(
+        {.m_name = "6_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+             const int64_t ranger = FirstRangerId();
+             if (!ranger) return Complete(6);
+             AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_WAKE, ranger);
+             GuideStep::StartStep("6_3");
+         }});
     steps.Add({.m_name = "6_3", .m_screen = upgrade::VWakeView::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
                    CallOnScreen("OnWake");
                    Complete(6);

@@ -5,6 +5,7 @@
 
 #include "message/guide.h"
 #include "message/player.h"
+#include "platform/control/scroll_view.h"
 #include "platform/engine.h"
 
 namespace view::guide {
@@ -85,6 +86,22 @@ void PointerAction(Node& pointer) {
     const double radians = pointer.Rotation() * std::numbers::pi / 180;
     const Point to{from.x + 10 * std::sin(radians), from.y - 10 * std::cos(radians)};
     pointer.Run(RepeatForever(Sequence(MoveTo(0.2, to), MoveTo(0.2, from))));
+}
+
+void ScrollIntoView(std::string_view control) {
+    const NodePtr node = CurLayer().Find(control);
+    if (!node) return;
+    for (Node* holder = node->Parent(); holder; holder = holder->Parent()) {
+        auto* list = dynamic_cast<ScrollView*>(holder);
+        if (!list) continue;
+        const Point centre = list->ToLocal(node->WorldBox().Centre());
+        const Size view = list->ViewSize();
+        const ScrollView::Axis axis = list->GetAxis();
+        const double dx = axis == ScrollView::Axis::Vertical ? 0 : view.width / 2 - centre.x;
+        const double dy = axis == ScrollView::Axis::Horizontal ? 0 : view.height / 2 - centre.y;
+        list->SetOffset(list->Clamp(list->Offset() + Point{dx, dy}));
+        return;
+    }
 }
 
 LayerPtr AddPlainMask(Node& parent, int priority, int z) {

@@ -4,6 +4,7 @@
 #include "view/chapter/chapter_view.h"
 #include "view/guide/campaign_parts.h"
 #include "view/guide/chains.h"
+#include "view/guide/ranger_page_step.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/ranger/ranger_list.h"
 #include "view/upgrade/upgrade_view.h"
@@ -66,13 +67,14 @@ void AddLevelUpSteps(StepTable& steps) {
                        AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);
                        GuideStep::StartStep("3_2");
                    }});
-    steps.Add({.m_name = "3_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
-                   const int64_t ranger = FirstRangerId();
-                   if (!ranger) return Complete(3);
-                   AddReturnView(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, 1, Param());
-                   AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
-                   GuideStep::StartStep("3_3");
-               }});
+    steps.Add<RangerPageStep>(
+        {.m_name = "3_2", .m_screen = ranger::VRangerList::NAME, .m_layer = LAYER::VIEW, .m_tap = [](GuideStep&) {
+             const int64_t ranger = FirstRangerId();
+             if (!ranger) return Complete(3);
+             AddReturnView(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, 1, Param());
+             AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
+             GuideStep::StartStep("3_3");
+         }});
     steps.Add(AutoAdd("3_3", 3, "3_4"));
     steps.Add(Upgrade("3_4", 3, "3_5"));
     steps.Add(Levelled("3_5", [] { AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false); }));

@@ -71,6 +71,8 @@ void AddRecruitingSteps(StepTable& steps) {
                    [](GuideStep& step, std::string_view screen) {
                        if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    },
+               // The town may have been scrolled away from the recruiting hall.
+               .m_prepare = [](GuideStep&) { ScrollIntoView("m_building1"); },
                .m_tap =
                    [](GuideStep&) {
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);

@@ -50,6 +50,12 @@ private:
     int32_t m_guideId;
 };
 
+// A smithy that came back on its armour tab is turned to the weapons, whose first card the step strengthens.
+void ShowWeaponTab(GuideStep&) {
+    if (auto* smithy = CurScreen<smithy::VSmithyMain>(); smithy && !smithy->ShowsTab(smithy::VSmithyMain::WEAPON))
+        smithy->OnClickTab(smithy::VSmithyMain::WEAPON);
+}
+
 // The smithy's chain under the guide's id, its steps named after it.
 void AddSmithyChain(StepTable& steps, int32_t guideId) {
     const auto name = [guideId](int index) { return fmt::format("{}_{}", guideId, index); };
@@ -61,6 +67,7 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                                        AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                                },
                            .m_layer = LAYER::VIEW,
+                           .m_prepare = ShowWeaponTab,
                            .m_tap =
                                [guideId, next = name(3)](GuideStep&) {
                                    if (!OpenFirstWeapon()) return EndWithoutWeapon(guideId);

@@ -3,6 +3,7 @@
 // the ranger screen; chain 15 through the main menu's ranger button. Each is complete at the equipping.
 #include "model/guide/guide_picks.h"
 #include "view/guide/chains.h"
+#include "view/guide/ranger_page_step.h"
 #include "view/mainmenu/main_menu.h"
 #include "view/ranger/ranger_list.h"
 #include "view/smithy/select_view.h"
@@ -10,7 +11,8 @@
 namespace view::guide {
 namespace {
 
-// Over the weapon slot of the shown ranger's page, which opens the picker.
+// Over the weapon slot of the shown ranger's page, which opens the picker; a soul-shard entry gives way to the first
+// ranger.
 GuideRow WeaponSlot(std::string name, std::string next) {
     return {.m_name = std::move(name),
             .m_screen = ranger::VRangerList::NAME,
@@ -52,7 +54,7 @@ void AddWeaponSteps(StepTable& steps) {
                .m_overlay = OVERLAY::NOTICE,
                .m_layer = LAYER::VIEW,
                .m_tap = [](GuideStep&) { Complete(12); }});
-    steps.Add(WeaponSlot("12_2", "12_3"));
+    steps.Add<RangerPageStep>(WeaponSlot("12_2", "12_3"));
     steps.Add(PickWeapon("12_3", 12, "12_4"));
     steps.Add(Equipped("12_4"));
 
@@ -67,7 +69,7 @@ void AddWeaponSteps(StepTable& steps) {
                        AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN);
                        GuideStep::StartStep("15_2");
                    }});
-    steps.Add(WeaponSlot("15_2", "15_3"));
+    steps.Add<RangerPageStep>(WeaponSlot("15_2", "15_3"));
     steps.Add(PickWeapon("15_3", 15, "15_4"));
     steps.Add(Equipped("15_4"));
 }

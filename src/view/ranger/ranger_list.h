@@ -21,6 +21,8 @@ public:
 
     // Selects the entry of that hero, as a tap on its cell would; false when the list has none.
     bool ShowHero(int32_t sortId);
+    // Whether the entry shown is an owned ranger, whose page has its buttons, rather than a soul-shard entry.
+    bool ShowsRanger() const { return Selected() && Selected()->m_ranger; }
 
 private:
     void MakeStrip();

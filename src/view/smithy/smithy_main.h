@@ -17,6 +17,7 @@ public:
     static rules::EquipmentList TabList(int tab);
 
     void OnClickTab(int tag);
+    bool ShowsTab(int tab) const { return m_currentTab == tab; }
     // Builds the tab's list the first time, and reloads it after.
     void OnCreatePageView(int tag);
 
