@@ -36,6 +36,10 @@ void ChallengeStage(int32_t stageTag) {
     SendMsg(message::MsgDoChapterChlg{.m_nStageTag = stageTag});
 }
 
+bool StageBoardStep::Awaits(std::string_view screen) const {
+    return screen == chapter::VChapter::NAME && IsWaiting();
+}
+
 void StageBoardStep::Start() {
     RemoveMask();
     m_mask = AddPlainMask(Overlays(), WAIT_PRIORITY);

@@ -37,6 +37,8 @@ class StageBoardStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
+    // The board comes on the campaign screen, whatever city that shows.
+    bool Awaits(std::string_view screen) const override;
     void Start() override;
     void Trigger() override;
 

@@ -16,6 +16,12 @@ class WalkOnStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
+    // Once the first city has a cleared stage, any campaign screen: it walks on there, or leads to the first city.
+    bool Awaits(std::string_view screen) const override {
+        return screen == chapter::VChapter::NAME && IsWaiting() &&
+               FindModel<model::ChapterManager>().GetStageByCityKey(CITY_1) >= 1;
+    }
+
     void Start() override {
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { OnViewChange(); });
     }

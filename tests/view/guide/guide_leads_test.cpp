@@ -103,5 +103,24 @@ TEST(GuideLeads, AScreenThatAStepWaitsForIsNotLeftForAnothersScreen) {
     EXPECT_LE(watch.MostInAFrame(), 2);
 }
 
+// Steps that wait for a screen by a road of their own count as waiting for it: the first battle's challenge waits for
+// the first stage's board, and the first city's walk for any campaign screen, so neither is led off it.
+TEST(GuideLeads, TheCampaignIsNotLeftWhileAStepWaitsThereForItsBoardOrItsWalk) {
+    for (const auto& [waiting, shows] : {std::pair{"2_3", "2_3"}, std::pair{"4_1", "4_2"}}) {
+        SCOPED_TRACE(waiting);
+        test::AtHome game({.m_profile = test::VETERAN});
+        game.KeepScriptErrors();
+        game.Open(LINEUP_MAINVIEW_OPEN);
+        game.Step(30);
+        GuideStep::StartStep(waiting);
+        GuideStep::StartStep("11_1");
+        game.Open(VCHAPTER_OPEN_WORLDMAP, {Param(0x10101), Param(true)});
+        game.Step(90);
+        EXPECT_EQ(game.Screen(), "VChapter");
+        EXPECT_TRUE(StepNamed("11_1")->IsWaiting());
+        EXPECT_NE(StepNamed(shows)->Overlay(), nullptr) << "the board's challenge";
+    }
+}
+
 }  // namespace
 }  // namespace view::guide
