@@ -46,7 +46,8 @@ public:
     void PopReturnView();
     // Null when the stack is empty.
     const ReturnView* GetReturnView() const { return m_tLastView.empty() ? nullptr : &m_tLastView.back(); }
-    // How many screens have become current so far: while VIEW_CHANGE is delivered, the number of the one it announces.
+    // How many screens have become current so far; a VIEW_CHANGE under way announces the latest of them, or an earlier
+    // one when a listener has opened another meanwhile.
     uint64_t Arrivals() const { return m_arrivals; }
 
     Node& m_curScene;

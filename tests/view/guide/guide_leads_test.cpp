@@ -3,6 +3,8 @@
 #include "harness/at_home.h"
 #include "message/guide.h"
 #include "platform/engine.h"
+#include "server/features/campaign.h"
+#include "server/stand_in.h"
 #include "view/guide/highlights.h"
 
 namespace view::guide {
@@ -108,8 +110,13 @@ TEST(GuideLeads, AScreenThatAStepWaitsForIsNotLeftForAnothersScreen) {
 TEST(GuideLeads, TheCampaignIsNotLeftWhileAStepWaitsThereForItsBoardOrItsWalk) {
     for (const auto& [waiting, shows] : {std::pair{"2_3", "2_3"}, std::pair{"4_1", "4_2"}}) {
         SCOPED_TRACE(waiting);
-        test::AtHome game({.m_profile = test::VETERAN});
-        game.KeepScriptErrors();
+        // The first stage cleared, so that the first city's walk goes on and the next board offers a challenge.
+        test::AtHome game(launch::Options{.m_test = server::TestProfile{.m_allGuides = true}});
+        game.GetStandIn().EditPlayers([](server::Player& player) {
+            auto& campaign = player.Get<server::Campaign>();
+            campaign.Clear(*campaign.Templates().GetStageTmpl(0x10101));
+        });
+        game.Step(2);
         game.Open(LINEUP_MAINVIEW_OPEN);
         game.Step(30);
         GuideStep::StartStep(waiting);
