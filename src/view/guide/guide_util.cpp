@@ -94,7 +94,11 @@ void ScrollIntoView(std::string_view control) {
     for (Node* holder = node->Parent(); holder; holder = holder->Parent()) {
         auto* list = dynamic_cast<ScrollView*>(holder);
         if (!list) continue;
-        const Point centre = list->ToLocal(node->WorldBox().Centre());
+        // Already whole in view: the list stays as the player left it.
+        const Rect box = node->WorldBox();
+        const Rect seen = list->WorldBox();
+        if (seen.Contains({box.x, box.y}) && seen.Contains({box.Right(), box.Top()})) return;
+        const Point centre = list->ToLocal(box.Centre());
         const Size view = list->ViewSize();
         const ScrollView::Axis axis = list->GetAxis();
         const double dx = axis == ScrollView::Axis::Vertical ? 0 : view.width / 2 - centre.x;

@@ -46,8 +46,9 @@ void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()>
 // Bobs the pointer 10 units the way it points, and back, for ever.
 void PointerAction(Node& pointer);
 
-// Scrolls the list or the town of the current screen that holds the control, so that the control lies in view, in
-// the middle where it can: a highlight over it is then over something that the player sees whole.
+// Scrolls the list or the town of the current screen that holds the control, unless the control is whole in view
+// already, so that it lies in the middle where it can: a highlight over it is then over something that the player
+// sees whole.
 void ScrollIntoView(std::string_view control);
 
 // A full-screen layer that claims and swallows every touch at that priority and does nothing with it.
