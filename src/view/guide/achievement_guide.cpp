@@ -44,9 +44,7 @@ public:
 
     void Trigger() override {
         if (FirstClaimable()) return GuideStep::Trigger();
-        StopHearingAll();
-        RemoveOverlay();
-        m_row.m_tap(*this);
+        Tap();
     }
 };
 

@@ -39,6 +39,19 @@ void PushAchievements(AtHome& game, std::vector<int32_t> finished) {
     game.Receive(push);
 }
 
+// The rewards screen, with the achievements as the server would list them.
+std::function<void(AtHome&)> RewardsWith(std::vector<int32_t> finished) {
+    return [finished = std::move(finished)](AtHome& game) {
+        PushAchievements(game, finished);
+        game.Open(ACHIEVEMENT_OPEN);
+        game.Step(30);
+    };
+}
+
+void OpenRangersOutsideTheLineup(AtHome& game) {
+    game.Open(RANGER_LISTVIEW_OPEN, {NOT_IN_A_LINEUP});
+}
+
 void OpenScrolledTown(AtHome& game) {
     game.Drag({800, 300}, {100, 300});
     game.Step(30);
@@ -88,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     Guide, PlayerStates,
     testing::Values(PlayerState{.m_label = "10_3 with only a daily task to claim",
                                 .m_profile = test::NEW,
-                                .m_setUp =
-                                    [](AtHome& game) {
-                                        PushAchievements(game, {101});
-                                        game.Open(ACHIEVEMENT_OPEN);
-                                        game.Step(30);
-                                    },
+                                .m_setUp = RewardsWith({101}),
                                 .m_step = "10_3",
                                 .m_control = "m_receive",
                                 .m_then =
@@ -105,12 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     PlayerState{.m_label = "10_3 with an achievement to claim",
                                 .m_profile = test::NEW,
-                                .m_setUp =
-                                    [](AtHome& game) {
-                                        PushAchievements(game, {5, 101});
-                                        game.Open(ACHIEVEMENT_OPEN);
-                                        game.Step(30);
-                                    },
+                                .m_setUp = RewardsWith({5, 101}),
                                 .m_step = "10_3",
                                 .m_control = "m_receive",
                                 .m_then =
@@ -121,12 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     PlayerState{.m_label = "10_3 with nothing to claim",
                                 .m_profile = test::NEW,
-                                .m_setUp =
-                                    [](AtHome& game) {
-                                        PushAchievements(game, {});
-                                        game.Open(ACHIEVEMENT_OPEN);
-                                        game.Step(30);
-                                    },
+                                .m_setUp = RewardsWith({}),
                                 .m_step = "10_3",
                                 .m_word = "达成成就，便可领取奖励",
                                 .m_then =
@@ -153,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 .m_then = [](AtHome& game) { game.WaitFor("VDrawRanger"); }},
                     PlayerState{.m_label = "3_2 on the rangers outside the lineup, who are none",
                                 .m_profile = test::NEW,
-                                .m_setUp = [](AtHome& game) { game.Open(RANGER_LISTVIEW_OPEN, {NOT_IN_A_LINEUP}); },
+                                .m_setUp = OpenRangersOutsideTheLineup,
                                 .m_step = "3_2",
                                 .m_control = "m_btnLevelUp",
                                 .m_then =
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     PlayerState{.m_label = "6_2 on the rangers outside the lineup, who are none",
                                 .m_profile = test::NEW,
-                                .m_setUp = [](AtHome& game) { game.Open(RANGER_LISTVIEW_OPEN, {NOT_IN_A_LINEUP}); },
+                                .m_setUp = OpenRangersOutsideTheLineup,
                                 .m_step = "6_2",
                                 .m_control = "m_btnWake",
                                 .m_then = [](AtHome& game) { game.WaitFor("VWakeView"); }},
@@ -178,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 .m_then = [](AtHome& game) { game.WaitFor("VSmithySelectView"); }},
                     PlayerState{.m_label = "12_2 on the rangers outside the lineup, who are none",
                                 .m_profile = test::NEW,
-                                .m_setUp = [](AtHome& game) { game.Open(RANGER_LISTVIEW_OPEN, {NOT_IN_A_LINEUP}); },
+                                .m_setUp = OpenRangersOutsideTheLineup,
                                 .m_step = "12_2",
                                 .m_control = "m_btnWeapon",
                                 // The new player has no weapon: the page says so, and the picker's step waits.
