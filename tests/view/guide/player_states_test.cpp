@@ -241,5 +241,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const testing::TestParamInfo<PlayerState>& info) { return "S" + std::to_string(info.index); });
 
+// A building that the player's scrolling has left whole in view stays where the player put it.
+TEST(TownStep, LeavesATownWhoseBuildingIsWholeInViewAsThePlayerScrolledIt) {
+    for (const auto& [step, building] : {std::pair("11_1", "m_building1"), std::pair("14_1", "m_building3")}) {
+        SCOPED_TRACE(step);
+        AtHome game(launch::Options{.m_profile = test::NEW});
+        const Rect home = AtHome::Named(building).WorldBox();
+        game.Drag({600, 300}, {560, 300});
+        game.Step(30);
+        const Rect scrolled = AtHome::Named(building).WorldBox();
+        ASSERT_NE(scrolled, home) << "the drag scrolls the town";
+        GuideStep::StartStep(step);
+        game.Step(60);
+        EXPECT_EQ(AtHome::Named(building).WorldBox(), scrolled);
+        EXPECT_NO_THROW(game.Lead(building));
+    }
+}
+
 }  // namespace
 }  // namespace view::guide
