@@ -61,6 +61,7 @@ Application::Application(const ApplicationOptions& options)
                                           options.m_engine.height / platform::kDesignSize.height)));
     m_views.emplace(m_engine.Scene(), std::make_shared<view::PopupQueue>(), *m_music);
     BindScreens(*m_views);
+    view::guide::GuardOpenings(*m_views);
     ListFeatures(m_features);
     HearHost();
     m_bus.AddNotification(common::NOTIFY_TAG::LOGIN_LOGINVIEW_OPEN);

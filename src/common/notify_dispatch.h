@@ -2,7 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "base/current.h"
 #include "base/owner.h"
@@ -15,6 +17,15 @@ struct ListenerToken {
     NOTIFY_TAG m_tag{};
     uint64_t m_id = 0;
 };
+
+// What set a delivery going, as the code that raised it names it. What runs under a cause raises every notification
+// with it, and each listener of those reads it; a listener itself raises under none, unless it names one. The bus only
+// carries causes: those who name them read them.
+class Cause {
+public:
+    virtual ~Cause() = default;
+};
+using CausePtr = std::shared_ptr<const Cause>;
 
 class NotifyDispatch : public base::Current<NotifyDispatch> {
 public:
@@ -36,12 +47,20 @@ public:
     // Of the delivery that began last; a nested delivery replaces them for the rest of the outer one.
     const Params& curNotifyParam() const { return m_current; }
 
+    // Runs `work` under that cause, then puts back the one before.
+    void RunUnder(CausePtr cause, const std::function<void()>& work);
+    // The cause that the code running now named; null outside any.
+    const CausePtr& RunningCause() const { return m_running; }
+    // The cause that the notification being delivered carries; null when it carries none, or outside a delivery.
+    const CausePtr& DeliveredCause() const { return m_delivered; }
+
     size_t ListenerCount() const;
 
 private:
     struct Notification {
         NOTIFY_TAG m_nType;
         Params m_Params;
+        CausePtr m_cause;
     };
 
     struct ListenerHandle {
@@ -51,12 +70,15 @@ private:
     };
 
     std::vector<ListenerHandle>& LiveListeners(NOTIFY_TAG tag);
+    void Deliver(NOTIFY_TAG tag, Params params, CausePtr cause);
 
     std::deque<Notification> m_queue;
     std::map<NOTIFY_TAG, std::vector<ListenerHandle>> m_listeners;
     // Before the first delivery, one absent value.
     Params m_current{Param()};
     uint64_t m_lastId = 0;
+    CausePtr m_running;
+    CausePtr m_delivered;
 };
 
 template <typename... Args>

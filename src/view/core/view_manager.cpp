@@ -29,7 +29,10 @@ ViewManager::ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& mu
 }
 
 void ViewManager::SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, TRANSITION_TYPE transition) {
-    Listen(openType, [this, screenClass] { OpenView(screenClass); });
+    Listen(openType, [this, screenClass] {
+        NotifyDispatch& bus = NotifyDispatch::Instance();
+        bus.RunUnder(bus.DeliveredCause(), [&] { OpenView(screenClass); });
+    });
     m_bindings.push_back({screenClass, openType});
     m_tViewOpen[screenClass->m_name] = transition;
 }
@@ -52,6 +55,7 @@ void ViewManager::OpenView(const ScreenClass* screenClass) {
     const TRANSITION_TYPE transition = m_tViewOpen.at(screenClass->m_name);
     base::Log("{} {}", screenClass->m_name, static_cast<int>(transition));
     if (!screenClass->m_mayOpen()) return;
+    if (m_guard && !m_guard(*screenClass)) return base::Log("{} is kept from opening", screenClass->m_name);
 
     std::shared_ptr<Screen> screen = screenClass->m_make();
     platform::SetLayoutPlace(screenClass->m_name);

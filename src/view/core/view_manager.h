@@ -39,6 +39,9 @@ public:
     void SetView(const ScreenClass* screenClass, NOTIFY_TAG openType,
                  TRANSITION_TYPE transition = TRANSITION_TYPE::NONE);
     const std::vector<Binding>& Bindings() const { return m_bindings; }
+    // Asked before each screen opens, as the screen's own lock is; false keeps the current screen. The opening, the new
+    // screen's making and its VIEW_CHANGE run under the cause that the open tag carried.
+    void GuardOpenings(std::function<bool(const ScreenClass&)> guard) { m_guard = std::move(guard); }
 
     void AddReturnView(NOTIFY_TAG openType, Params params = {});
     // Opens the top entry at once, then drops whichever entry is on top by then.
@@ -69,6 +72,7 @@ private:
     std::map<std::string_view, TRANSITION_TYPE> m_tViewOpen;
     std::vector<ReturnView> m_tLastView;
     uint64_t m_arrivals = 0;
+    std::function<bool(const ScreenClass&)> m_guard;
 };
 
 inline ViewManager& Views() {

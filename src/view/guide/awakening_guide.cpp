@@ -6,6 +6,7 @@
 #include "view/chapter/chapter_view.h"
 #include "view/core/view.h"
 #include "view/guide/chains.h"
+#include "view/guide/opening_parts.h"
 #include "view/guide/shown_while.h"
 #include "view/taixue/taixue_main.h"
 #include "view/upgrade/wake_view.h"
@@ -19,8 +20,8 @@ public:
     explicit AcademyLeadStep(GuideRow row)
         : ShownWhileStep(std::move(row), {.m_holds = [] { return ShowsCity(SECOND_CITY); }}) {}
 
-    void Start() override {
-        ShownWhileStep::Start();
+    void OnStart() override {
+        ShownWhileStep::OnStart();
         StartStep("17_2");
     }
 };
@@ -103,7 +104,7 @@ bool ThirdCityReached() {
 }
 
 void PlayThirdCityStory() {
-    AddNotification(NOTIFY_TAG::SCENARIO_OPEN, THIRD_CITY_STORY, [] {
+    PlayDialogue(THIRD_CITY_STORY, [] {
         Views().AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, {Param(THIRD_CITY_NEXT)});
         Views().OpenReturnView();
     });

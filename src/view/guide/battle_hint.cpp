@@ -6,7 +6,7 @@
 
 namespace view::guide {
 
-void BattleHintStep::Start() {
+void BattleHintStep::OnStart() {
     Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
         if (FindModel<model::PlayerManager>().Info().m_nLevel > HINT_LEVELS) {
             StopHearing(NOTIFY_TAG::VIEW_CHANGE);

@@ -10,7 +10,7 @@ class BattleHintStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
-    void Start() override;
+    void OnStart() override;
     void Trigger() override;
 
 private:

@@ -8,14 +8,14 @@
 namespace view::guide {
 
 void FromHomeToFirstCity(GuideStep& step, std::string_view screen) {
-    if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead(screen)) return;
+    if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead()) return;
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
 }
 
 std::function<void(GuideStep&, std::string_view)> FromHomeOncePassed(int32_t cityKey, int32_t stageTag) {
     return [cityKey, stageTag](GuideStep& step, std::string_view screen) {
-        if (screen != mainmenu::VMainMenu::NAME || !IsCityPassed(cityKey) || !step.TakeLead(screen)) return;
+        if (screen != mainmenu::VMainMenu::NAME || !IsCityPassed(cityKey) || !step.TakeLead()) return;
         AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
         AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, stageTag);
     };
@@ -40,7 +40,7 @@ bool StageBoardStep::Awaits(std::string_view screen) const {
     return screen == chapter::VChapter::NAME && IsWaiting();
 }
 
-void StageBoardStep::Start() {
+void StageBoardStep::OnStart() {
     RemoveMask();
     m_mask = AddPlainMask(Overlays(), WAIT_PRIORITY);
     Hear(NOTIFY_TAG::CHAPTER_STAGE_INFO_SHOW, [this] { Trigger(); });

@@ -39,7 +39,7 @@ public:
 
     // The board comes on the campaign screen, whatever city that shows.
     bool Awaits(std::string_view screen) const override;
-    void Start() override;
+    void OnStart() override;
     void Trigger() override;
 
 protected:

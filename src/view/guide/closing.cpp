@@ -9,7 +9,7 @@ namespace {
 class CloseCombatStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
-    void Start() override { OnComplete(); }
+    void OnStart() override { OnComplete(); }
 
     std::function<void()> OnComplete = [] {};
 };
@@ -19,7 +19,7 @@ public:
     using GuideStep::GuideStep;
 
     // Every screen is built on the currency bar's base or on none, so any arrival triggers it until the touch.
-    void Start() override {
+    void OnStart() override {
         if (CurScreen<VBase>()) return Trigger();
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { Trigger(); });
     }

@@ -1,6 +1,7 @@
 // Chain 8: once the third city is passed, from the campaign's bottom menu to the ranger screen, where the step
-// composes the ranger nearest to completion (guide 8 is complete); once the compose popup is tapped away, on to the
-// fifth city. Step 8_4 is a separate entry that leads from the lineup screen to the fifth city.
+// composes the ranger nearest to completion (guide 8 is complete); once the compose popup is tapped away (at once
+// when no souls were complete), on to the fifth city. Step 8_4 is a separate entry that leads from the lineup screen to
+// the fifth city.
 #include <algorithm>
 
 #include "model/guide/guide_picks.h"
@@ -69,9 +70,12 @@ void AddComposingSteps(StepTable& steps) {
                             .m_layer = LAYER::VIEW,
                             .m_prepare = ShowFirstComposable,
                             .m_tap = [](GuideStep&) {
-                                model::ComposeFirstComposable();
+                                const bool composes = model::ComposeFirstComposable();
                                 Complete(8);
-                                GuideStep::StartStep("8_3");
+                                // The compose popup's tap brings the next tip; with nothing composed no popup comes,
+                                // so the tip comes at once, over this screen.
+                                if (composes) return GuideStep::StartStep("8_3");
+                                GuideStep::TriggerStep("8_3");
                             }});
     steps.Add({.m_name = "8_3",
                .m_hears = NOTIFY_TAG::PRACTICE_PRACTICE_GUIDE,
@@ -82,7 +86,7 @@ void AddComposingSteps(StepTable& steps) {
                .m_screen = lineup::VLineupMain::NAME,
                .m_reroute =
                    [](GuideStep& step, std::string_view screen) {
-                       if (screen == mainmenu::VMainMenu::NAME && step.TakeLead(screen))
+                       if (screen == mainmenu::VMainMenu::NAME && step.TakeLead())
                            AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
                    },
                .m_overlay = OVERLAY::NOTICE,

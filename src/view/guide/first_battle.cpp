@@ -13,13 +13,13 @@ class FirstChallengeStep : public StageBoardStep {
 public:
     using StageBoardStep::StageBoardStep;
 
-    void Start() override {
+    void OnStart() override {
         Hear(NOTIFY_TAG::CHAPTER_STAGE_INFO_SHOW, [this] { Trigger(); });
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
             const std::string_view screen = ArrivingScreen();
             if (screen == chapter::VChapter::NAME && !std::exchange(m_masked, true)) {
                 m_mask = AddPlainMask(CurLayer(), WAIT_PRIORITY);
-            } else if (screen == mainmenu::VMainMenu::NAME && TakeLead(screen)) {
+            } else if (screen == mainmenu::VMainMenu::NAME && TakeLead()) {
                 AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, true);
             }
         });
@@ -35,8 +35,8 @@ void AddFirstBattleSteps(StepTable& steps) {
     steps.Add({.m_name = "2_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute =
-                   [](GuideStep& step, std::string_view screen) {
-                       if (step.TakeLead(screen)) DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   [](GuideStep& step, std::string_view) {
+                       if (step.TakeLead()) DispatchNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    },
                .m_overlay = OVERLAY::PLAIN,
                .m_tap = [](GuideStep&) { GuideStep::StartStep("2_2"); }});

@@ -24,14 +24,13 @@ private:
     std::weak_ptr<Node> m_overlay;
 };
 
-// The arrival from which a step last led the player on, of this run's screens.
-struct LastLead {
-    std::optional<uint64_t> m_arrival;
-};
-
 }  // namespace
 
 void GuideStep::Start() {
+    RunWithinAct(this, [this] { OnStart(); });
+}
+
+void GuideStep::OnStart() {
     if (m_row.m_hears) return Hear(*m_row.m_hears, [this] { Trigger(); });
     if (m_row.m_screen.empty()) return Trigger();
     if (m_row.m_atOnce && Views().m_curTag == m_row.m_screen) return Trigger();
@@ -52,17 +51,17 @@ bool GuideStep::Awaits(std::string_view screen) const {
     return !m_row.m_screen.empty() && screen == m_row.m_screen && m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0});
 }
 
-bool GuideStep::TakeLead(std::string_view screen) const {
-    std::optional<uint64_t>& last = Engine::Current().Service<LastLead>().m_arrival;
-    const uint64_t arrival = Views().Arrivals();
-    if (last && arrival <= *last + 1) return false;
-    const auto& guide = FindModel<model::GuideManager>();
-    for (const std::string& name : guide.StepNames()) {
-        const auto* step = dynamic_cast<const GuideStep*>(guide.FindStep(name).get());
-        if (step && step != this && step->Awaits(screen)) return false;
-    }
-    last = arrival;
-    return true;
+bool GuideStep::TakeLead() {
+    StepAct* act = CurrentAct();
+    return !act || act->MayOpen();
+}
+
+void GuideStep::Offer(std::string name, std::function<void()> callback) {
+    LayoutOwner::Offer(std::move(name), AsOwnAct(std::move(callback)));
+}
+
+std::function<void()> GuideStep::AsOwnAct(std::function<void()> work) {
+    return [this, work = std::move(work)] { RunAsAct(this, ACT::BY_ITSELF, work); };
 }
 
 void GuideStep::Trigger() {
@@ -76,7 +75,9 @@ NodePtr GuideStep::Overlay() const {
 
 void GuideStep::Hear(NOTIFY_TAG tag, std::function<void()> listener, int slot) {
     StopHearing(tag, slot);
-    m_heard[{tag, slot}] = Listen(tag, std::move(listener));
+    m_heard[{tag, slot}] = Listen(tag, [this, tag, listener = std::move(listener)] {
+        RunAsAct(this, ACT::BY_ITSELF, listener, tag == NOTIFY_TAG::VIEW_CHANGE);
+    });
 }
 
 void GuideStep::StopHearing(NOTIFY_TAG tag, int slot) {
@@ -105,13 +106,19 @@ void GuideStep::GiveUpOverlay() {
 }
 
 void GuideStep::NoteLostTargets(const Node& overlay) const {
-    if (!overlay.IsOnScene()) return;
+    if (!overlay.IsOnScene() || Engine::Current().Frame() == m_laidIn) return;
     for (const std::string& target : UnfoundTargets(overlay))
         NoteSlip(fmt::format("{} took its overlay away before it found {} on {}", Name(), target, Views().m_curTag));
 }
 
 void GuideStep::StartStep(std::string_view name) {
     FindModel<model::GuideManager>().StartStep(name);
+}
+
+void GuideStep::TriggerStep(std::string_view name) {
+    const auto step = std::dynamic_pointer_cast<GuideStep>(FindModel<model::GuideManager>().FindStep(name));
+    if (!step) return base::Log("there is no guide step \"{}\"", name);
+    RunWithinAct(step.get(), [&step] { step->Trigger(); });
 }
 
 std::string_view GuideStep::ArrivingScreen() {
@@ -164,8 +171,9 @@ NodePtr GuideStep::BuildOverlay(std::string_view layout, OVERLAY kind) {
         pointer && kind == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
         pointer->SetVisible(false);
     }
-    EnableTouchSwallow(*layer, target, [this] { Tap(); });
+    EnableTouchSwallow(*layer, target, [this] { RunAsAct(this, ACT::PLAYER, [this] { Tap(); }); });
     m_overlay = root;
+    m_laidIn = Engine::Current().Frame();
     return root;
 }
 

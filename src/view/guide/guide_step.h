@@ -1,11 +1,14 @@
 // The base of every guide step: one object for the run, found by its name, which waits for its screen, lays its
 // overlay (the layout "ccb/guide/" + name + ".ccbi") over the control that the screen names and acts for the player.
-// A step has at most one registration per notification and slot, and one overlay: a new trigger replaces it.
+// A step has at most one registration per notification and slot, and one overlay: a new trigger replaces it. What it
+// does as it starts, hears, plays its timeline or taps runs as its act (step_gate.h), so that every screen that it
+// opens by itself passes the gate.
 #pragma once
 
 #include "model/guide/guide_manager.h"
 #include "view/guide/guide_row.h"
 #include "view/guide/guide_util.h"
+#include "view/guide/step_gate.h"
 
 namespace view::guide {
 
@@ -13,7 +16,8 @@ class GuideStep : public model::GuideStepEntry, public LayoutOwner, public Liste
 public:
     explicit GuideStep(GuideRow row) : m_row(std::move(row)) {}
 
-    void Start() override;
+    // As the guide model or the step before starts it: within that step's act, or as an act by itself.
+    void Start() final;
     // Builds its overlay, or acts, as its row says.
     virtual void Trigger();
 
@@ -31,23 +35,32 @@ public:
     void RemoveOverlay();
     // The same for a step that gives up because the control that its overlay follows will not come: no slip.
     void GiveUpOverlay();
-    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it.
+    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it; none for
+    // an overlay taken away in the frame that laid it, which had no frame to look in.
     void NoteLostTargets(const Node& overlay) const;
 
     // Whether the screen, arriving now, would trigger it.
     virtual bool Awaits(std::string_view screen) const;
-    // Asked by a step before it leads the player on from the screen that has just arrived. Two steps that wait for
-    // different screens would send the player to and fro between them for ever: so a step leads only from a screen
-    // that no other step waits for, only once from one arrival, and never from the screen that a lead has just
-    // brought. True when it may, and it has taken the lead.
-    bool TakeLead(std::string_view screen) const;
+    // Asked by a step as it decides to lead the player on to another screen: the gate's answer for the act under way,
+    // taken now, so that of two steps that would lead from one arrival the first to ask leads, and one that may not
+    // does nothing else towards it (a way back pushed). A screen opened without asking meets the same answer.
+    static bool TakeLead();
 
     // The next step of the chain, by its name.
     static void StartStep(std::string_view name);
+    // The same, but triggered now, without waiting for what it waits for.
+    static void TriggerStep(std::string_view name);
     // The name of the screen that the VIEW_CHANGE under way announces.
     static std::string_view ArrivingScreen();
 
 protected:
+    // What it does as it starts: wait for its screen, or trigger on it.
+    virtual void OnStart();
+    // A timeline callback of its layouts, which runs as its act by itself.
+    void Offer(std::string name, std::function<void()> callback);
+    // A callback that another part of the game calls back later, such as a battle at its end: an act by itself.
+    std::function<void()> AsOwnAct(std::function<void()> work);
+
     // The standard overlay: the layout, its mask over the target that its row names, and the reveal.
     void ShowOverlay() { ShowOverlay(m_row.m_name, m_row.m_overlay); }
     // Another layout of the step's, of that kind, in its place: the same tap ends it.
@@ -70,6 +83,8 @@ protected:
     std::shared_ptr<GlowSprite> m_sprGlow;
 
 private:
+    // The frame in which its overlay was laid.
+    uint64_t m_laidIn = 0;
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
 };
 

@@ -27,7 +27,7 @@ class WaitingThingsStep : public GuideStep {
 public:
     using GuideStep::GuideStep;
 
-    void Start() override {
+    void OnStart() override {
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
             const int32_t level = PlayerLevel();
             if (level > LAST_HINT_LEVEL) {
@@ -59,7 +59,7 @@ public:
     using GuideStep::GuideStep;
 
     // Only the elite tab's step shows it.
-    void Start() override {}
+    void OnStart() override {}
 
     // Its overlay, not yet laid; `removeOuter` takes away the overlay that will hold it. Null without its layout.
     NodePtr Build(std::function<void()> removeOuter) {

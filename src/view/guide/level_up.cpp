@@ -16,7 +16,7 @@ namespace {
 void OpenLevelUp(GuideStep& step, std::string_view screen) {
     if (screen != mainmenu::VMainMenu::NAME) return;
     const int64_t ranger = FirstRangerId();
-    if (ranger && step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
+    if (ranger && step.TakeLead()) AddNotification(NOTIFY_TAG::PRACTICE_PRACTICE_UPGRADE, ranger);
 }
 
 GuideRow AutoAdd(std::string name, int32_t guideId, std::string next) {

@@ -31,7 +31,7 @@ public:
 };
 
 void BackToTheLineup(GuideStep& step, std::string_view screen) {
-    if (screen == mainmenu::VMainMenu::NAME && step.TakeLead(screen)) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
+    if (screen == mainmenu::VMainMenu::NAME && step.TakeLead()) AddNotification(NOTIFY_TAG::LINEUP_MAINVIEW_OPEN);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void AddLineupSteps(StepTable& steps) {
                .m_screen = chapter::VChapter::NAME,
                .m_reroute =
                    [](GuideStep& step, std::string_view screen) {
-                       if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead(screen)) return;
+                       if (screen != mainmenu::VMainMenu::NAME || !step.TakeLead()) return;
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                        AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_5_NEXT);
                    },

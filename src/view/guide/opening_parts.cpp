@@ -4,7 +4,9 @@
 namespace view::guide {
 
 void PlayDialogue(int32_t dialogue, std::function<void()> then) {
-    AddNotification(NOTIFY_TAG::SCENARIO_OPEN, dialogue, std::move(then));
+    // Its end comes as the player reads its last line.
+    std::function<void()> read = [then = std::move(then)] { RunAsAct(nullptr, ACT::PLAYER, then); };
+    AddNotification(NOTIFY_TAG::SCENARIO_OPEN, dialogue, std::move(read));
 }
 
 void BackHome(message::playeractdef action, std::string_view next) {

@@ -29,8 +29,8 @@ GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
     return {.m_name = std::move(name),
             .m_screen = drawranger::VDrawRanger::NAME,
             .m_reroute =
-                [](GuideStep& step, std::string_view screen) {
-                    if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
+                [](GuideStep& step, std::string_view) {
+                    if (step.TakeLead()) AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
                 },
             .m_layer = LAYER::VIEW,
             .m_tap =
@@ -68,8 +68,8 @@ void AddRecruitingSteps(StepTable& steps) {
     steps.Add({.m_name = "11_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute =
-                   [](GuideStep& step, std::string_view screen) {
-                       if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   [](GuideStep& step, std::string_view) {
+                       if (step.TakeLead()) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    },
                // The town may have been scrolled away from the recruiting hall.
                .m_prepare = [](GuideStep&) { ScrollIntoView("m_building1"); },

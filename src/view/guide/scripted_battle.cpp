@@ -15,7 +15,7 @@ void ScriptedBattleStep::Trigger() {
     m_mask = AddPlainMask(Overlays(), BATTLE_PRIORITY);
     Hear(NOTIFY_TAG::VCOMBAT_ROUND_WAIT, [this] { OnStop(curNotifyParam().Int(1)); });
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
-    model::PreGenCombat::PlayCombat(SCRIPTED_BATTLE, [this] { OnEnd(); });
+    model::PreGenCombat::PlayCombat(SCRIPTED_BATTLE, AsOwnAct([this] { OnEnd(); }));
 }
 
 void ScriptedBattleStep::OnStop(int64_t unitId) {

@@ -22,7 +22,7 @@ public:
                FindModel<model::ChapterManager>().GetStageByCityKey(CITY_1) >= 1;
     }
 
-    void Start() override {
+    void OnStart() override {
         Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { OnViewChange(); });
     }
 
@@ -37,8 +37,7 @@ private:
         const int32_t shown = campaign->nCityKey;
         const rules::CityTmpl* city = chapters.GetCityTmpl(shown);
         if (chapters.GetStageByCityKey(shown) < 1 || !city || city->StageCount() < SECOND_DOT) {
-            if (shown != CITY_1 && TakeLead(screen))
-                AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
+            if (shown != CITY_1 && TakeLead()) AddNotification(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_1_1, false);
             return;
         }
         StopHearing(NOTIFY_TAG::VIEW_CHANGE);

@@ -2,7 +2,7 @@
 
 namespace view::guide {
 
-void ShownWhileStep::Start() {
+void ShownWhileStep::OnStart() {
     const bool now = m_row.m_atOnce && IsDue();
     if (now) Trigger();
     if (now && !m_watch.m_listensOnStart) return;

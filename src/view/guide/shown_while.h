@@ -19,7 +19,7 @@ public:
 
     ShownWhileStep(GuideRow row, Watch watch) : GuideStep(std::move(row)), m_watch(std::move(watch)) {}
 
-    void Start() override;
+    void OnStart() override;
     bool Awaits(std::string_view screen) const override;
 
 private:

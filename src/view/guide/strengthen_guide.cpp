@@ -63,7 +63,7 @@ void AddSmithyChain(StepTable& steps, int32_t guideId) {
                            .m_screen = smithy::VSmithyMain::NAME,
                            .m_reroute =
                                [](GuideStep& step, std::string_view screen) {
-                                   if (screen != mainmenu::VMainMenu::NAME && step.TakeLead(screen))
+                                   if (screen != mainmenu::VMainMenu::NAME && step.TakeLead())
                                        AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                                },
                            .m_layer = LAYER::VIEW,
@@ -92,8 +92,8 @@ void AddStrengthenSteps(StepTable& steps) {
     steps.Add({.m_name = "16_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_reroute =
-                   [](GuideStep& step, std::string_view screen) {
-                       if (step.TakeLead(screen)) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
+                   [](GuideStep& step, std::string_view) {
+                       if (step.TakeLead()) AddNotification(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                    },
                .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
                .m_tap =

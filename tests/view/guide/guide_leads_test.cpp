@@ -1,8 +1,11 @@
 // Steps that wait for different screens and lead the player there from any other: started together, however a server
 // starts them, one leads and the others wait for their own screens, so the player is never sent to and fro.
+#include "drive/game/monkey.h"
 #include "harness/at_home.h"
 #include "message/guide.h"
+#include "model/core/context.h"
 #include "platform/engine.h"
+#include "rules/guide/guide_tree.h"
 #include "server/features/campaign.h"
 #include "server/stand_in.h"
 #include "view/guide/highlights.h"
@@ -56,6 +59,48 @@ private:
     int m_inFrame = 0;
     int m_most = 0;
 };
+
+// Every kind of player, on the screen where a server may find it: every guide of the table is completed unasked between
+// two battle starts. Each screen that a step opens by itself follows one that no step brought, so no frame runs on
+// for ever, and the game goes on where the player can play it.
+TEST(GuideLeads, NoUnaskedCompletionOnAnyKindOfPlayerSendsThePlayerToAndFro) {
+    const auto tutorial = [](std::vector<int32_t> done) {
+        return launch::Options{.m_test = server::TestProfile{.m_guides = std::move(done)}};
+    };
+    const struct {
+        const char* m_kind;
+        launch::Options m_options;
+        const char* m_screen;
+    } players[] = {
+        {"a new player in the opening dialogue", tutorial({}), "VScenario"},
+        {"a new player at home with guides 1 to 7 done", tutorial({1, 2, 3, 4, 5, 17, 6, 18, 7}), "VMainMenu"},
+        {"a new player with guides up to 15 done", tutorial({1, 2, 3, 4, 5, 17, 6, 18, 7, 8, 9, 10, 11, 12, 15}),
+         "VMainMenu"},
+        {"a veteran", {.m_profile = test::VETERAN}, "VMainMenu"},
+    };
+    for (const auto& player : players) {
+        SCOPED_TRACE(player.m_kind);
+        test::Game game(player.m_options);
+        game.KeepScriptErrors();
+        game.Login();
+        game.GoHome();
+        game.WaitFor(player.m_screen);
+        const EndlessFrameWatch watch;
+        for (const auto& entry : rules::LoadGuideTree(model::ContentDir()).m_tGuideMap) {
+            const int32_t id = entry.first;
+            SCOPED_TRACE(id);
+            game.ReceiveBytes(ShortestBattleStart());
+            game.Receive(Completed(id));
+            game.ReceiveBytes(ShortestBattleStart());
+            game.Step(30);
+        }
+        EXPECT_LE(watch.MostInAFrame(), 3);
+        // A server that starts every guide at once leaves their overlays over one another, whose highlights may lose
+        // their controls to each other's taps: what counts here is that the player is never stuck.
+        TakeGuideSlips();
+        EXPECT_NO_THROW(drive::PlayMonkey(game, 1, 600, drive::SLIPS::PASS));
+    }
+}
 
 // Guide 18's child leads to the recruit screen from any other; guide 1's leads to the main menu (at once, inside the
 // arrival that it leads from), and guide 10's to the main menu through the queue.

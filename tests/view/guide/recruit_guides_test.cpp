@@ -77,8 +77,30 @@ TEST(ComposeGuide, LeadsToTheComposeButtonOfTheRangerThatItComposesWhateverTheRa
     }
 }
 
+// A player who composed the ready ranger by hand before the guide led there: the word in place of the button, then the
+// tip over the way back, which leads to the fifth city.
+TEST(ComposeGuide, AfterTheReadyRangerWasComposedByHandTheWordAndTheTipLeadBackToTheFifthCity) {
+    test::AtHome game(launch::Options{
+        .m_test = server::TestProfile{.m_guides = {1, 2, 3, 4, 5, 17, 6, 18, 7, 101, 102, 103, 104, 105, 106, 107}}});
+    game.GetStandIn().EditPlayers([](server::Player& player) {
+        BeforeComposing(player, 1);
+        player.Get<server::Items>().Spend(2003, 20);
+        player.Get<server::Rangers>().Grant(103);
+    });
+    game.Step(2);
+    game.Reopen();
+    game.Run(
+        "wait VChapter\nlead m_btnRanger\nwait VRangerList\nwait m_sprTouch\nexpect 魂魄还未集齐\nstep 30\n"
+        "tap 480 320\nstep 30\nexpect 回到战场，攻取洛阳\nlead m_btnBarReturn\nwait VChapter\nstep 30\nexpect 洛阳");
+    EXPECT_TRUE(game.Sent<message::MsgDoComposeRanger>().empty());
+    const auto completions = game.Sent<message::MsgDoCompleteGuide>();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].m_nGuideID, 8);
+}
+
 // With no souls complete the compose page shows no button: a word says where souls come from, and its tap goes on as
-// the button's would, with no request. Also when the screen showed an owned ranger.
+// the button's would, with no request, and at once to the next tip, since no compose popup will bring it. Also when
+// the screen showed an owned ranger.
 TEST_F(RecruitGuides, WithNoSoulsCompleteTheComposeStepSaysSoAndGoesOnWithoutARequest) {
     Open(RANGER_LISTVIEW_OPEN);
     Step(30);
@@ -86,13 +108,26 @@ TEST_F(RecruitGuides, WithNoSoulsCompleteTheComposeStepSaysSoAndGoesOnWithoutARe
     Wait("m_sprTouch");
     Expect("魂魄还未集齐");
     EXPECT_EQ(CurScene().Find("m_sprPointer"), nullptr);
-    Run("step 30\ntap 480 320\nstep 5\nexpect-not 魂魄还未集齐");
+    Run("step 30\ntap 480 320\nstep 5\nexpect-not 魂魄还未集齐\nstep 30\nexpect 回到战场，攻取洛阳");
     EXPECT_TRUE(Sent<message::MsgDoComposeRanger>().empty());
     const auto completions = Sent<message::MsgDoCompleteGuide>();
     ASSERT_EQ(completions.size(), 1U);
     EXPECT_EQ(completions[0].m_nGuideID, 8);
-    EXPECT_TRUE(StepNamed("8_3")->IsWaiting());
     EXPECT_FALSE(StepNamed("8_2")->IsWaiting());
+    ExpectOverTarget(*this, "8_3");
+
+    // Nothing of the guide waits for a later popup.
+    const NodePtr tip = StepNamed("8_3")->Overlay();
+    DispatchNotification(PRACTICE_PRACTICE_GUIDE);
+    Step(5);
+    EXPECT_EQ(StepNamed("8_3")->Overlay(), tip);
+    const auto& campaigns = Record(VCHAPTER_OPEN_WORLDMAP);
+    Run("lead m_btnBarReturn\nwait VChapter");
+    EXPECT_EQ(campaigns.size(), 1U);
+    EXPECT_FALSE(StepNamed("8_3")->IsWaiting());
+    DispatchNotification(PRACTICE_PRACTICE_GUIDE);
+    Step(5);
+    EXPECT_EQ(StepNamed("8_3")->Overlay(), nullptr);
 }
 
 TEST_F(RecruitGuides, WithNobodyIdleTheLineupStepSendsNothingButStillCompletesAndGoesOn) {

@@ -55,7 +55,8 @@ Targets FindTargets() {
 
 class Monkey {
 public:
-    Monkey(HeadlessGame& game, uint32_t seed) : m_game(game), m_seed(seed), m_random(seed), m_deadEnds(game) {}
+    Monkey(HeadlessGame& game, uint32_t seed, SLIPS slips)
+        : m_game(game), m_seed(seed), m_slips(slips), m_random(seed), m_deadEnds(game) {}
 
     void Act(int action) {
         const Targets targets = FindTargets();
@@ -98,7 +99,8 @@ private:
         m_game.Step();
         m_deadEnds.Watch(m_last, !FindTargets().taps.empty());
         // A guide step whose highlight never found its control has left the player before a mask with nothing to tap.
-        if (const std::vector<std::string> slips = view::guide::TakeGuideSlips(); !slips.empty())
+        if (const std::vector<std::string> slips = view::guide::TakeGuideSlips();
+            !slips.empty() && m_slips == SLIPS::FAIL)
             throw Failure(fmt::format("{}, after {}", fmt::join(slips, "; "), m_last));
     }
 
@@ -118,6 +120,7 @@ private:
 
     HeadlessGame& m_game;
     uint32_t m_seed;
+    SLIPS m_slips;
     std::mt19937 m_random;
     std::string m_last = "the start";
     DeadEnds m_deadEnds;
@@ -125,8 +128,8 @@ private:
 
 }  // namespace
 
-void PlayMonkey(HeadlessGame& game, uint32_t seed, int actions) {
-    Monkey monkey(game, seed);
+void PlayMonkey(HeadlessGame& game, uint32_t seed, int actions, SLIPS slips) {
+    Monkey monkey(game, seed, slips);
     for (int action = 1; action <= actions; ++action) monkey.Act(action);
 }
 

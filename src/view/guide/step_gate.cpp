@@ -1,0 +1,83 @@
+#include "view/guide/step_gate.h"
+
+#include "platform/engine.h"
+#include "view/guide/guide_step.h"
+
+namespace view::guide {
+namespace {
+
+// Of this run's screens: the arrival from which an act by itself last opened one, and the last that such an act
+// brought.
+struct Gate : common::Listener {
+    std::optional<uint64_t> m_openedFrom;
+    std::optional<uint64_t> m_ledArrival;
+};
+
+Gate& TheGate() {
+    return platform::Engine::Current().Service<Gate>();
+}
+
+const StepAct* ActOf(const common::CausePtr& cause) {
+    return dynamic_cast<const StepAct*>(cause.get());
+}
+
+// The act, if any, whose work is running or whose notification is being delivered.
+const StepAct* ActUnderWay() {
+    const NotifyDispatch& bus = NotifyDispatch::Instance();
+    const StepAct* running = ActOf(bus.RunningCause());
+    return running ? running : ActOf(bus.DeliveredCause());
+}
+
+bool OtherStepWaits(const GuideStep* step, std::string_view screen) {
+    const auto& guide = FindModel<model::GuideManager>();
+    for (const std::string& name : guide.StepNames()) {
+        const auto* other = dynamic_cast<const GuideStep*>(guide.FindStep(name).get());
+        if (other && other != step && other->Awaits(screen)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+StepAct::StepAct(const GuideStep* step, ACT kind, bool led)
+    : m_step(step), m_kind(kind), m_led(led), m_arrival(Views().Arrivals()), m_screen(Views().m_curTag) {}
+
+bool StepAct::MayOpen() {
+    if (m_kind == ACT::PLAYER) return true;
+    if (m_admitted) return *m_admitted;
+    Gate& gate = TheGate();
+    m_admitted = !m_led && gate.m_openedFrom != m_arrival && !OtherStepWaits(m_step, m_screen);
+    if (*m_admitted) gate.m_openedFrom = m_arrival;
+    if (!*m_admitted) base::Log("guide step {} may not lead from {} by itself", m_step ? m_step->Name() : "", m_screen);
+    return *m_admitted;
+}
+
+void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work, bool onArrival) {
+    const StepAct* parent = ActUnderWay();
+    const std::optional<uint64_t> ledArrival = TheGate().m_ledArrival;
+    const bool led = (parent && parent->HasLed()) || (onArrival && ledArrival == Views().Arrivals());
+    NotifyDispatch::Instance().RunUnder(std::make_shared<StepAct>(step, kind, led), work);
+}
+
+void RunWithinAct(const GuideStep* step, const std::function<void()>& work) {
+    if (CurrentAct()) return work();
+    RunAsAct(step, ACT::BY_ITSELF, work);
+}
+
+StepAct* CurrentAct() {
+    // Only the framework names these causes, and each act's answer is its own to keep.
+    return const_cast<StepAct*>(ActOf(NotifyDispatch::Instance().RunningCause()));
+}
+
+void GuardOpenings(ViewManager& views) {
+    views.GuardOpenings([](const ScreenClass&) {
+        StepAct* act = CurrentAct();
+        return !act || act->MayOpen();
+    });
+    TheGate().Listen(NOTIFY_TAG::VIEW_CHANGE, [] {
+        const StepAct* act = ActOf(NotifyDispatch::Instance().DeliveredCause());
+        if (act && act->HasLed()) TheGate().m_ledArrival = Views().Arrivals();
+    });
+}
+
+}  // namespace view::guide
