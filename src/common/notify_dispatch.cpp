@@ -1,6 +1,7 @@
 #include "common/notify_dispatch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 
@@ -10,48 +11,17 @@ void NotifyDispatch::Init() {
     base::Log("notify dispatch initialization");
 }
 
-namespace {
-
-// Puts a cause back as it was, however the code that changed it ends.
-class KeepCause {
-public:
-    explicit KeepCause(CausePtr& cause) : m_cause(cause), m_before(cause) {}
-    ~KeepCause() { m_cause = std::move(m_before); }
-    KeepCause(const KeepCause&) = delete;
-    KeepCause& operator=(const KeepCause&) = delete;
-
-private:
-    CausePtr& m_cause;
-    CausePtr m_before;
-};
-
-}  // namespace
-
 void NotifyDispatch::AddNotification(NOTIFY_TAG tag, Params params) {
-    m_queue.push_back({tag, std::move(params), m_running});
+    m_queue.push_back({tag, std::move(params), m_cause});
 }
 
 void NotifyDispatch::DispatchNotification(NOTIFY_TAG tag, Params params) {
-    Deliver(tag, std::move(params), m_running);
-}
-
-void NotifyDispatch::RunUnder(CausePtr cause, const std::function<void()>& work) {
-    const KeepCause keep(m_running);
-    m_running = std::move(cause);
-    work();
-}
-
-void NotifyDispatch::Deliver(NOTIFY_TAG tag, Params params, CausePtr cause) {
     base::Log("{0}\n_dispatchNotification {0}", static_cast<int>(tag));
     m_current = std::move(params);
     if (!m_listeners.contains(tag)) return;
 
     base::Log("have listeners");
     const std::vector<ListenerHandle> snapshot = LiveListeners(tag);
-    const KeepCause keepRunning(m_running);
-    const KeepCause keepDelivered(m_delivered);
-    m_running = nullptr;
-    m_delivered = std::move(cause);
     for (const ListenerHandle& handle : snapshot) {
         if (!handle.m_owner.Alive()) continue;
         base::Log("call function\ncall function with param");
@@ -59,12 +29,22 @@ void NotifyDispatch::Deliver(NOTIFY_TAG tag, Params params, CausePtr cause) {
     }
 }
 
+void NotifyDispatch::RunUnder(CausePtr cause, const std::function<void()>& work) {
+    // Put back however the work ends.
+    struct Restore {
+        CausePtr& m_cause;
+        CausePtr m_before;
+        ~Restore() { m_cause = std::move(m_before); }
+    } const restore{m_cause, std::exchange(m_cause, std::move(cause))};
+    work();
+}
+
 bool NotifyDispatch::DispatchNotifications() {
     const bool any = !m_queue.empty();
     while (!m_queue.empty()) {
         Notification next = std::move(m_queue.front());
         m_queue.pop_front();
-        Deliver(next.m_nType, std::move(next.m_Params), std::move(next.m_cause));
+        RunUnder(std::move(next.m_cause), [&] { DispatchNotification(next.m_nType, std::move(next.m_Params)); });
     }
     return any;
 }

@@ -18,9 +18,9 @@ struct ListenerToken {
     uint64_t m_id = 0;
 };
 
-// What set a delivery going, as the code that raised it names it. What runs under a cause raises every notification
-// with it, and each listener of those reads it; a listener itself raises under none, unless it names one. The bus only
-// carries causes: those who name them read them.
+// What set a piece of work going, as the code that began it names it. A notification carries the cause under which it
+// was raised, and its listeners run under that cause, so that whatever they raise carries it in turn, until some code
+// names a cause of its own. The bus only carries causes: those who name them read them.
 class Cause {
 public:
     virtual ~Cause() = default;
@@ -49,10 +49,8 @@ public:
 
     // Runs `work` under that cause, then puts back the one before.
     void RunUnder(CausePtr cause, const std::function<void()>& work);
-    // The cause that the code running now named; null outside any.
-    const CausePtr& RunningCause() const { return m_running; }
-    // The cause that the notification being delivered carries; null when it carries none, or outside a delivery.
-    const CausePtr& DeliveredCause() const { return m_delivered; }
+    // The cause of what runs now; null for none.
+    const CausePtr& CurrentCause() const { return m_cause; }
 
     size_t ListenerCount() const;
 
@@ -70,15 +68,13 @@ private:
     };
 
     std::vector<ListenerHandle>& LiveListeners(NOTIFY_TAG tag);
-    void Deliver(NOTIFY_TAG tag, Params params, CausePtr cause);
 
     std::deque<Notification> m_queue;
     std::map<NOTIFY_TAG, std::vector<ListenerHandle>> m_listeners;
     // Before the first delivery, one absent value.
     Params m_current{Param()};
     uint64_t m_lastId = 0;
-    CausePtr m_running;
-    CausePtr m_delivered;
+    CausePtr m_cause;
 };
 
 template <typename... Args>

@@ -29,10 +29,7 @@ ViewManager::ViewManager(Node& scene, NodePtr popupQueue, const SoundManager& mu
 }
 
 void ViewManager::SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, TRANSITION_TYPE transition) {
-    Listen(openType, [this, screenClass] {
-        NotifyDispatch& bus = NotifyDispatch::Instance();
-        bus.RunUnder(bus.DeliveredCause(), [&] { OpenView(screenClass); });
-    });
+    Listen(openType, [this, screenClass] { OpenView(screenClass); });
     m_bindings.push_back({screenClass, openType});
     m_tViewOpen[screenClass->m_name] = transition;
 }

@@ -39,8 +39,8 @@ public:
     void SetView(const ScreenClass* screenClass, NOTIFY_TAG openType,
                  TRANSITION_TYPE transition = TRANSITION_TYPE::NONE);
     const std::vector<Binding>& Bindings() const { return m_bindings; }
-    // Asked before each screen opens, as the screen's own lock is; false keeps the current screen. The opening, the new
-    // screen's making and its VIEW_CHANGE run under the cause that the open tag carried.
+    // Asked before each screen opens, as the screen's own lock is, under the cause that the open tag carries; false
+    // keeps the current screen.
     void GuardOpenings(std::function<bool(const ScreenClass&)> guard) { m_guard = std::move(guard); }
 
     void AddReturnView(NOTIFY_TAG openType, Params params = {});

@@ -1,7 +1,6 @@
 #include "view/guide/guide_step.h"
 
 #include "base/script_error.h"
-#include "platform/engine.h"
 
 namespace view::guide {
 namespace {
@@ -75,9 +74,8 @@ NodePtr GuideStep::Overlay() const {
 
 void GuideStep::Hear(NOTIFY_TAG tag, std::function<void()> listener, int slot) {
     StopHearing(tag, slot);
-    m_heard[{tag, slot}] = Listen(tag, [this, tag, listener = std::move(listener)] {
-        RunAsAct(this, ACT::BY_ITSELF, listener, tag == NOTIFY_TAG::VIEW_CHANGE);
-    });
+    m_heard[{tag, slot}] =
+        Listen(tag, [this, listener = std::move(listener)] { RunAsAct(this, ACT::BY_ITSELF, listener); });
 }
 
 void GuideStep::StopHearing(NOTIFY_TAG tag, int slot) {
@@ -106,7 +104,7 @@ void GuideStep::GiveUpOverlay() {
 }
 
 void GuideStep::NoteLostTargets(const Node& overlay) const {
-    if (!overlay.IsOnScene() || Engine::Current().Frame() == m_laidIn) return;
+    if (!overlay.IsOnScene()) return;
     for (const std::string& target : UnfoundTargets(overlay))
         NoteSlip(fmt::format("{} took its overlay away before it found {} on {}", Name(), target, Views().m_curTag));
 }
@@ -171,9 +169,8 @@ NodePtr GuideStep::BuildOverlay(std::string_view layout, OVERLAY kind) {
         pointer && kind == OVERLAY::HIGHLIGHT && !LeavesPointerToLayout()) {
         pointer->SetVisible(false);
     }
-    EnableTouchSwallow(*layer, target, [this] { RunAsAct(this, ACT::PLAYER, [this] { Tap(); }); });
+    EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
-    m_laidIn = Engine::Current().Frame();
     return root;
 }
 

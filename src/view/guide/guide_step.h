@@ -35,8 +35,7 @@ public:
     void RemoveOverlay();
     // The same for a step that gives up because the control that its overlay follows will not come: no slip.
     void GiveUpOverlay();
-    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it; none for
-    // an overlay taken away in the frame that laid it, which had no frame to look in.
+    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it.
     void NoteLostTargets(const Node& overlay) const;
 
     // Whether the screen, arriving now, would trigger it.
@@ -83,8 +82,6 @@ protected:
     std::shared_ptr<GlowSprite> m_sprGlow;
 
 private:
-    // The frame in which its overlay was laid.
-    uint64_t m_laidIn = 0;
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
 };
 

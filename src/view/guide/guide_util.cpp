@@ -7,6 +7,7 @@
 #include "message/player.h"
 #include "platform/control/scroll_view.h"
 #include "platform/engine.h"
+#include "view/guide/step_gate.h"
 
 namespace view::guide {
 namespace {
@@ -66,7 +67,7 @@ void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void(
     layer.HandleTouches({.priority = GUIDE_PRIORITY,
                          .swallows = true,
                          .ended = [target = std::weak_ptr(target), callback = std::move(callback)](const Touch& touch) {
-                             if (IsOn(target, touch.position)) callback();
+                             if (IsOn(target, touch.position)) RunAsAct(nullptr, ACT::PLAYER, callback);
                          }});
 }
 
@@ -75,7 +76,7 @@ void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()>
                          .swallows = true,
                          .began = [target = std::weak_ptr(target), callback = std::move(callback)](const Touch& touch) {
                              if (!IsOn(target, touch.start)) return true;
-                             callback();
+                             RunAsAct(nullptr, ACT::PLAYER, callback);
                              return false;
                          }});
 }

@@ -38,9 +38,10 @@ std::vector<std::string> TakeGuideSlips();
 std::shared_ptr<GlowSprite> CreateGlowSprite(std::string_view kind, const std::variant<std::string, SpritePtr>& source,
                                              Point position, bool autoGlow = true);
 
-// The layer claims and swallows every touch; one that ends on the shown target runs `callback`.
+// The layer claims and swallows every touch; one that ends on the shown target runs `callback`, as the player's act.
 void EnableTouchSwallow(Layer& layer, const NodePtr& target, std::function<void()> callback);
-// The same, but a touch that begins on the shown target runs `callback` and goes on to what lies below.
+// The same, but a touch that begins on the shown target runs `callback` (the player's act) and goes on to what lies
+// below.
 void EnableTouchCross(Layer& layer, const NodePtr& target, std::function<void()> callback);
 
 // Bobs the pointer 10 units the way it points, and back, for ever.

@@ -17,17 +17,6 @@ Gate& TheGate() {
     return platform::Engine::Current().Service<Gate>();
 }
 
-const StepAct* ActOf(const common::CausePtr& cause) {
-    return dynamic_cast<const StepAct*>(cause.get());
-}
-
-// The act, if any, whose work is running or whose notification is being delivered.
-const StepAct* ActUnderWay() {
-    const NotifyDispatch& bus = NotifyDispatch::Instance();
-    const StepAct* running = ActOf(bus.RunningCause());
-    return running ? running : ActOf(bus.DeliveredCause());
-}
-
 bool OtherStepWaits(const GuideStep* step, std::string_view screen) {
     const auto& guide = FindModel<model::GuideManager>();
     for (const std::string& name : guide.StepNames()) {
@@ -52,10 +41,8 @@ bool StepAct::MayOpen() {
     return *m_admitted;
 }
 
-void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work, bool onArrival) {
-    const StepAct* parent = ActUnderWay();
-    const std::optional<uint64_t> ledArrival = TheGate().m_ledArrival;
-    const bool led = (parent && parent->HasLed()) || (onArrival && ledArrival == Views().Arrivals());
+void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work) {
+    const bool led = TheGate().m_ledArrival == Views().Arrivals();
     NotifyDispatch::Instance().RunUnder(std::make_shared<StepAct>(step, kind, led), work);
 }
 
@@ -66,7 +53,8 @@ void RunWithinAct(const GuideStep* step, const std::function<void()>& work) {
 
 StepAct* CurrentAct() {
     // Only the framework names these causes, and each act's answer is its own to keep.
-    return const_cast<StepAct*>(ActOf(NotifyDispatch::Instance().RunningCause()));
+    const common::Cause* cause = NotifyDispatch::Instance().CurrentCause().get();
+    return const_cast<StepAct*>(dynamic_cast<const StepAct*>(cause));
 }
 
 void GuardOpenings(ViewManager& views) {
@@ -75,7 +63,7 @@ void GuardOpenings(ViewManager& views) {
         return !act || act->MayOpen();
     });
     TheGate().Listen(NOTIFY_TAG::VIEW_CHANGE, [] {
-        const StepAct* act = ActOf(NotifyDispatch::Instance().DeliveredCause());
+        const StepAct* act = CurrentAct();
         if (act && act->HasLed()) TheGate().m_ledArrival = Views().Arrivals();
     });
 }

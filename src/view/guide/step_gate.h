@@ -1,16 +1,15 @@
 // What a guide step does comes in one of two ways: as the player's act (a tap on what it shows, or the end of a
 // dialogue that the player read), or by itself (as it starts, as it hears what it waits for, as its timeline or its
-// battle calls it). The step framework runs each of those under an act of the step's, which the bus carries to whatever
-// the act raises; every screen that then opens under an act by itself passes one gate, wherever in the step it was
-// asked for, and one that the player's act opens does not.
+// battle calls it). The step framework runs each of those as an act of the step's, which the bus carries to whatever
+// the act raises and to all that follows from it; every screen that then opens under an act by itself passes one gate,
+// however the step asked for it, and one that opens under the player's act does not.
 //
 // The gate lets an act by itself open screens (as many as it asks for) only when:
-// - what set it going was not brought by another act by itself that opened a screen: neither the screen that arrived
-//   nor any notification raised under that act;
-// - no other act by itself has opened a screen from the same arrival;
-// - no other step waits for the screen that is shown as it begins.
-// So every screen that steps open by themselves follows an arrival that they did not bring, the player's or the
-// server's, and no set of steps can send the player to and fro, however they were started.
+// - the screen shown as it began was not brought by another act by itself;
+// - no other act by itself has opened a screen from that arrival;
+// - no other step waits for that screen.
+// So between two screens that steps open by themselves there is always one that they did not bring, the player's or
+// the server's, and no set of steps can send the player to and fro, however they were started.
 #pragma once
 
 #include <functional>
@@ -45,8 +44,8 @@ private:
     std::optional<bool> m_admitted;
 };
 
-// Runs `work` as a new act of the step's, set going by what is being delivered (VIEW_CHANGE when `onArrival`).
-void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work, bool onArrival = false);
+// Runs `work` as a new act of the step's (of none, for the end of a dialogue).
+void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work);
 // The same, but within the act under way when there is one: a step started by another goes on with its act.
 void RunWithinAct(const GuideStep* step, const std::function<void()>& work);
 // The act under way, if any.

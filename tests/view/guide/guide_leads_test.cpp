@@ -60,6 +60,27 @@ private:
     int m_most = 0;
 };
 
+// A new player's opening dialogue, a battle start, guide 1 completed unasked and another battle start: the first
+// battle's guide leads home from the battle, where the opening's dialogue does not follow it, and its word is there
+// to tap; the opening waits for the next time the player comes home.
+TEST(GuideLeads, AnUnaskedFirstCompletionDuringTheOpeningLeavesThePlayerAtHomeWithTheNextGuide) {
+    test::AtHome game({.m_test = test::TUTORIAL});
+    game.KeepScriptErrors();
+    game.WaitFor("VScenario");
+    const EndlessFrameWatch watch;
+    game.ReceiveBytes(ShortestBattleStart());
+    game.Receive(Completed(1));
+    game.ReceiveBytes(ShortestBattleStart());
+    game.Step(30);
+
+    EXPECT_LE(watch.MostInAFrame(), 2);
+    EXPECT_EQ(game.Screen(), "VMainMenu");
+    EXPECT_NE(StepNamed("2_1")->Overlay(), nullptr);
+    EXPECT_TRUE(StepNamed("1_1")->IsWaiting());
+    game.Run("tap m_sprTouch\nstep 30");
+    ExpectOverTarget(game, "2_2");
+}
+
 // Every kind of player, on the screen where a server may find it: every guide of the table is completed unasked between
 // two battle starts. Each screen that a step opens by itself follows one that no step brought, so no frame runs on
 // for ever, and the game goes on where the player can play it.
