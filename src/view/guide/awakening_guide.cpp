@@ -66,6 +66,7 @@ void AddThirdCityStorySteps(StepTable& steps) {
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
                                    [](GuideStep& step) {
+                                       if (!step.TakeLead()) return;
                                        step.StopHearingAll();
                                        Complete(18);
                                        PlayThirdCityStory();

@@ -32,7 +32,7 @@ void GuideStep::Start() {
 void GuideStep::OnStart() {
     if (m_row.m_hears) return Hear(*m_row.m_hears, [this] { Trigger(); });
     if (m_row.m_screen.empty()) return Trigger();
-    if (m_row.m_atOnce && Views().m_curTag == m_row.m_screen) return Trigger();
+    if (m_row.m_atOnce && Views().m_curTag == m_row.m_screen && !TriggerKeptBack()) return;
     if (!m_row.m_waits) return;
     Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { OnViewChange(); });
 }
@@ -50,9 +50,17 @@ bool GuideStep::Awaits(std::string_view screen) const {
     return !m_row.m_screen.empty() && screen == m_row.m_screen && m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0});
 }
 
+bool GuideStep::TriggerKeptBack() {
+    m_keptBack = false;
+    Trigger();
+    return std::exchange(m_keptBack, false);
+}
+
 bool GuideStep::TakeLead() {
     StepAct* act = CurrentAct();
-    return !act || act->MayOpen();
+    const bool may = !act || act->MayOpen();
+    if (!may) m_keptBack = true;
+    return may;
 }
 
 void GuideStep::Offer(std::string name, std::function<void()> callback) {

@@ -42,8 +42,9 @@ public:
     virtual bool Awaits(std::string_view screen) const;
     // Asked by a step as it decides to lead the player on to another screen: the gate's answer for the act under way,
     // taken now, so that of two steps that would lead from one arrival the first to ask leads, and one that may not
-    // does nothing else towards it (a way back pushed). A screen opened without asking meets the same answer.
-    static bool TakeLead();
+    // does nothing else towards it (a way back pushed, its guide completed) and waits for its screen's next arrival. A
+    // screen opened without asking meets the same answer.
+    bool TakeLead();
 
     // The next step of the chain, by its name.
     static void StartStep(std::string_view name);
@@ -55,6 +56,8 @@ public:
 protected:
     // What it does as it starts: wait for its screen, or trigger on it.
     virtual void OnStart();
+    // Triggers it; true when the gate kept it from leading, so that it is to wait for its screen to arrive again.
+    bool TriggerKeptBack();
     // A timeline callback of its layouts, which runs as its act by itself.
     void Offer(std::string name, std::function<void()> callback);
     // A callback that another part of the game calls back later, such as a battle at its end: an act by itself.
@@ -83,6 +86,7 @@ protected:
 
 private:
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
+    bool m_keptBack = false;
 };
 
 }  // namespace view::guide

@@ -15,6 +15,7 @@ void AddOpeningSteps(StepTable& steps) {
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_overlay = OVERLAY::NONE,
                .m_tap = [](GuideStep& step) {
+                   if (!step.TakeLead()) return;
                    PlayDialogue(1, [&step] {
                        step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
                        LogAction(GUIDE_1_1);

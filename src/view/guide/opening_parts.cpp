@@ -27,6 +27,7 @@ GuideRow LastDialogue(std::string name, message::playeractdef action, std::strin
             .m_screen = mainmenu::VMainMenu::NAME,
             .m_overlay = OVERLAY::NONE,
             .m_tap = [action, next = std::move(next)](GuideStep& step) {
+                if (!step.TakeLead()) return;
                 step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
                 PlayDialogue(3, [action, next] { BackHome(action, next); });
             }};

@@ -51,6 +51,7 @@ void AddRecruitingSteps(StepTable& steps) {
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
                                    [](GuideStep& step) {
+                                       if (!step.TakeLead()) return;
                                        step.StopHearingAll();
                                        PlayDialogue(STORY_OF_CITY_4, [] {
                                            AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_3_NEXT);

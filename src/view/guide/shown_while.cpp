@@ -4,8 +4,7 @@ namespace view::guide {
 
 void ShownWhileStep::OnStart() {
     const bool now = m_row.m_atOnce && IsDue();
-    if (now) Trigger();
-    if (now && !m_watch.m_listensOnStart) return;
+    if (now && !TriggerKeptBack() && !m_watch.m_listensOnStart) return;
     Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
         const std::string_view screen = ArrivingScreen();
         if (screen != m_row.m_screen) {

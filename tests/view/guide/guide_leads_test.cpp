@@ -81,6 +81,30 @@ TEST(GuideLeads, AnUnaskedFirstCompletionDuringTheOpeningLeavesThePlayerAtHomeWi
     ExpectOverTarget(game, "2_2");
 }
 
+// A step that the gate keeps from leading by itself is not used up: the opening's last dialogue, started at home where
+// another guide has just led the player, waits, and plays once the player comes home by hand.
+TEST(GuideLeads, AStepKeptFromLeadingWaitsForItsScreenToComeAgain) {
+    test::AtHome game;
+    game.KeepScriptErrors();
+    game.Open(LINEUP_MAINVIEW_OPEN);
+    game.Step(30);
+    GuideStep::StartStep("2_1");
+    game.Open(LINEUP_MAINVIEW_OPEN);
+    game.Step(30);
+    ASSERT_EQ(game.Screen(), "VMainMenu") << "the first battle's guide led home";
+
+    GuideStep::StartStep("1_8");
+    game.Step(30);
+    EXPECT_EQ(game.Screen(), "VMainMenu");
+    EXPECT_TRUE(StepNamed("1_8")->IsWaiting());
+    game.Run("tap m_sprTouch\nstep 30");
+    game.Open(LINEUP_MAINVIEW_OPEN);
+    game.Step(30);
+    game.Reopen();
+    game.WaitFor("VScenario");
+    EXPECT_FALSE(StepNamed("1_8")->IsWaiting());
+}
+
 // Every kind of player, on the screen where a server may find it: every guide of the table is completed unasked between
 // two battle starts. Each screen that a step opens by itself follows one that no step brought, so no frame runs on
 // for ever, and the game goes on where the player can play it.
