@@ -36,7 +36,7 @@ add_dependencies(test-message tripod-battle)
 tripod_tests(server server networking)
 set_source_files_properties(tests/server/player_test.cpp PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 tripod_tests(model harness)
-tripod_tests(view harness SLOW "Rounds.*")
+tripod_tests(view harness SLOW "Rounds.*:GuideLeads.NoUnasked*")
 tripod_tests(app harness SLOW "*CutRoad*:LayoutNames.*:DeadEnds.*")
 set_source_files_properties(tests/app/layout_names_test.cpp tests/app/cut_road_test.cpp
                             PROPERTIES COMPILE_DEFINITIONS TRIPOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
