@@ -51,15 +51,15 @@ bool GuideStep::Awaits(std::string_view screen) const {
 }
 
 bool GuideStep::TriggerKeptBack() {
-    m_keptBack = false;
+    m_keptBackOn.clear();
     Trigger();
-    return std::exchange(m_keptBack, false);
+    return !m_keptBackOn.empty();
 }
 
 bool GuideStep::TakeLead() {
     StepAct* act = CurrentAct();
     const bool may = !act || act->MayOpen();
-    if (!may) m_keptBack = true;
+    m_keptBackOn = may ? "" : Views().m_curTag;
     return may;
 }
 

@@ -1,8 +1,8 @@
 // The base of every guide step: one object for the run, found by its name, which waits for its screen, lays its
 // overlay (the layout "ccb/guide/" + name + ".ccbi") over the control that the screen names and acts for the player.
 // A step has at most one registration per notification and slot, and one overlay: a new trigger replaces it. What it
-// does as it starts, hears, plays its timeline or taps runs as its act (step_gate.h), so that every screen that it
-// opens by itself passes the gate.
+// does as it starts, hears or plays its timeline runs as an act of its own, and a tap on its mask as the player's
+// (step_gate.h), so that every screen that it opens by itself passes the gate.
 #pragma once
 
 #include "model/guide/guide_manager.h"
@@ -45,6 +45,8 @@ public:
     // does nothing else towards it (a way back pushed, its guide completed) and waits for its screen's next arrival. A
     // screen opened without asking meets the same answer.
     bool TakeLead();
+    // Whether the gate kept it back from leading from that screen when it last asked.
+    bool IsKeptBackOn(std::string_view screen) const { return !m_keptBackOn.empty() && m_keptBackOn == screen; }
 
     // The next step of the chain, by its name.
     static void StartStep(std::string_view name);
@@ -86,7 +88,8 @@ protected:
 
 private:
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
-    bool m_keptBack = false;
+    // The screen from which the gate kept it back, when it did.
+    std::string m_keptBackOn;
 };
 
 }  // namespace view::guide

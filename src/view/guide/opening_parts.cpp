@@ -4,8 +4,12 @@
 namespace view::guide {
 
 void PlayDialogue(int32_t dialogue, std::function<void()> then) {
-    // Its end comes as the player reads its last line.
-    std::function<void()> read = [then = std::move(then)] { RunAsAct(nullptr, ACT::PLAYER, then); };
+    // Its end comes as the player reads its last line; a dialogue that has none to show ends within the act that
+    // opened it.
+    std::function<void()> read = [then = std::move(then)] {
+        if (CurrentAct()) return then();
+        RunAsAct(nullptr, ACT::PLAYER, then);
+    };
     AddNotification(NOTIFY_TAG::SCENARIO_OPEN, dialogue, std::move(read));
 }
 

@@ -9,7 +9,8 @@ namespace view::guide {
 // The unit of the scripted battle at whose first two actions the opening stops.
 inline constexpr int64_t PROMPTING_UNIT = 3;
 
-// Opens the dialogue; `then` runs after its last line (at once when there is no such dialogue), as the player's act.
+// Opens the dialogue; `then` runs after its last line, as the player's act (at once, within the act that opened it,
+// when there is no such dialogue).
 void PlayDialogue(int32_t dialogue, std::function<void()> then);
 // Opens the main menu at once, logs the action and starts the next step, which finds the menu shown.
 void BackHome(message::playeractdef action, std::string_view next);

@@ -5,6 +5,11 @@ namespace view::guide {
 void ShownWhileStep::OnStart() {
     const bool now = m_row.m_atOnce && IsDue();
     if (now && !TriggerKeptBack() && !m_watch.m_listensOnStart) return;
+    HearArrivals();
+    if (m_watch.m_hearsCities) HearCities();
+}
+
+void ShownWhileStep::HearArrivals() {
     Hear(NOTIFY_TAG::VIEW_CHANGE, [this] {
         const std::string_view screen = ArrivingScreen();
         if (screen != m_row.m_screen) {
@@ -12,15 +17,18 @@ void ShownWhileStep::OnStart() {
             return;
         }
         if (!m_watch.m_holds()) return;
-        // The drawing of this arrival queued a VIEW_GUIDE, which must not trigger it again.
+        // The drawing of this arrival queued a VIEW_GUIDE, which must not trigger it again; one that the gate kept
+        // back waits for the next drawing too.
         StopHearing(NOTIFY_TAG::VIEW_GUIDE);
-        Trigger();
+        if (TriggerKeptBack() && m_watch.m_hearsCities) HearCities();
     });
-    if (!m_watch.m_hearsCities) return;
+}
+
+void ShownWhileStep::HearCities() {
     Hear(NOTIFY_TAG::VIEW_GUIDE, [this] {
         if (!IsDue()) return;
         StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-        Trigger();
+        if (TriggerKeptBack()) HearArrivals();
     });
 }
 

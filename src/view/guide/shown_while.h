@@ -24,6 +24,8 @@ public:
 
 private:
     bool IsDue() const;
+    void HearArrivals();
+    void HearCities();
 
     Watch m_watch;
 };

@@ -6,11 +6,12 @@
 namespace view::guide {
 namespace {
 
-// Of this run's screens: the arrival from which an act by itself last opened one, and the last that such an act
-// brought.
+// Of this run's screens: the arrival from which an act by itself was last let open one, and the last that such an act
+// brought, with the step whose act it was.
 struct Gate : common::Listener {
     std::optional<uint64_t> m_openedFrom;
     std::optional<uint64_t> m_ledArrival;
+    const GuideStep* m_ledBy = nullptr;
 };
 
 Gate& TheGate() {
@@ -21,7 +22,7 @@ bool OtherStepWaits(const GuideStep* step, std::string_view screen) {
     const auto& guide = FindModel<model::GuideManager>();
     for (const std::string& name : guide.StepNames()) {
         const auto* other = dynamic_cast<const GuideStep*>(guide.FindStep(name).get());
-        if (other && other != step && other->Awaits(screen)) return true;
+        if (other && other != step && other->Awaits(screen) && !other->IsKeptBackOn(screen)) return true;
     }
     return false;
 }
@@ -33,7 +34,8 @@ StepAct::StepAct(const GuideStep* step, ACT kind, bool led)
 
 bool StepAct::MayOpen() {
     if (m_kind == ACT::PLAYER) return true;
-    if (m_admitted) return *m_admitted;
+    const uint64_t shown = Views().Arrivals();
+    if (m_admitted) return *m_admitted && (shown == m_arrival || shown == m_brought);
     Gate& gate = TheGate();
     m_admitted = !m_led && gate.m_openedFrom != m_arrival && !OtherStepWaits(m_step, m_screen);
     if (*m_admitted) gate.m_openedFrom = m_arrival;
@@ -42,7 +44,10 @@ bool StepAct::MayOpen() {
 }
 
 void RunAsAct(const GuideStep* step, ACT kind, const std::function<void()>& work) {
-    const bool led = TheGate().m_ledArrival == Views().Arrivals();
+    const Gate& gate = TheGate();
+    // A step that led the player to its own screen goes on there.
+    const bool ownLead = step && gate.m_ledBy == step && Views().m_curTag == step->Row().m_screen;
+    const bool led = gate.m_ledArrival == Views().Arrivals() && !ownLead;
     NotifyDispatch::Instance().RunUnder(std::make_shared<StepAct>(step, kind, led), work);
 }
 
@@ -63,8 +68,12 @@ void GuardOpenings(ViewManager& views) {
         return !act || act->MayOpen();
     });
     TheGate().Listen(NOTIFY_TAG::VIEW_CHANGE, [] {
-        const StepAct* act = CurrentAct();
-        if (act && act->HasLed()) TheGate().m_ledArrival = Views().Arrivals();
+        StepAct* act = CurrentAct();
+        if (!act || !act->HasLed()) return;
+        Gate& gate = TheGate();
+        gate.m_ledArrival = Views().Arrivals();
+        gate.m_ledBy = act->Step();
+        act->Brought(Views().Arrivals());
     });
 }
 

@@ -98,6 +98,19 @@ TEST(ComposeGuide, AfterTheReadyRangerWasComposedByHandTheWordAndTheTipLeadBackT
     EXPECT_EQ(completions[0].m_nGuideID, 8);
 }
 
+// Once the third city is passed, the fourth city's story leads home to the campaign at the fourth city, and plays
+// there: the lead of a step to its own screen does not keep the step back on it.
+TEST_F(RecruitGuides, TheFourthCitysStoryPlaysOnTheCampaignThatItsStepLedTo) {
+    GetStandIn().EditPlayers([](server::Player& player) { BeforeComposing(player, 0); });
+    Step(2);
+    GuideStep::StartStep("7_1");
+    Reopen();
+    WaitFor("VScenario");
+    const auto completions = Sent<message::MsgDoCompleteGuide>();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_EQ(completions[0].m_nGuideID, 7);
+}
+
 // With no souls complete the compose page shows no button: a word says where souls come from, and its tap goes on as
 // the button's would, with no request, and at once to the next tip, since no compose popup will bring it. Also when
 // the screen showed an owned ranger.
