@@ -66,11 +66,11 @@ void AddThirdCityStorySteps(StepTable& steps) {
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
                                    [](GuideStep& step) {
-                                       if (!step.TakeLead()) return;
                                        step.StopHearingAll();
                                        Complete(18);
                                        PlayThirdCityStory();
-                                   }},
+                                   },
+                               .m_leads = true},
                               ShownWhileStep::Watch{.m_holds = ThirdCityReached});
 }
 

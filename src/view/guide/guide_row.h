@@ -46,6 +46,9 @@ struct GuideRow {
     std::function<void(GuideStep&)> m_prepare;
     // Its tap, after its listeners and its overlay are gone; for a step without an overlay, its trigger.
     std::function<void(GuideStep&)> m_tap;
+    // Whether that trigger leads the player to another screen (a dialogue): it runs only once the gate lets it, and
+    // the step waits for its screen again while kept back.
+    bool m_leads = false;
 };
 
 }  // namespace view::guide

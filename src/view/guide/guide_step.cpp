@@ -73,6 +73,7 @@ std::function<void()> GuideStep::AsOwnAct(std::function<void()> work) {
 
 void GuideStep::Trigger() {
     if (m_row.m_overlay != OVERLAY::NONE) return ShowOverlay();
+    if (m_row.m_leads && !TakeLead()) return;
     if (m_row.m_tap) m_row.m_tap(*this);
 }
 

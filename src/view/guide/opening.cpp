@@ -14,14 +14,15 @@ void AddOpeningSteps(StepTable& steps) {
     steps.Add({.m_name = "1_1",
                .m_screen = mainmenu::VMainMenu::NAME,
                .m_overlay = OVERLAY::NONE,
-               .m_tap = [](GuideStep& step) {
-                   if (!step.TakeLead()) return;
-                   PlayDialogue(1, [&step] {
-                       step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-                       LogAction(GUIDE_1_1);
-                       GuideStep::StartStep("1_7");
-                   });
-               }});
+               .m_tap =
+                   [](GuideStep& step) {
+                       PlayDialogue(1, [&step] {
+                           step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
+                           LogAction(GUIDE_1_1);
+                           GuideStep::StartStep("1_7");
+                       });
+                   },
+               .m_leads = true});
     steps.Add({.m_name = "1_7", .m_overlay = OVERLAY::NONE, .m_tap = [](GuideStep&) {
                    PlayDialogue(2, [] { BackHome(GUIDE_1_7, "1_2"); });
                }});

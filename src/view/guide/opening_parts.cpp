@@ -30,11 +30,12 @@ GuideRow LastDialogue(std::string name, message::playeractdef action, std::strin
     return {.m_name = std::move(name),
             .m_screen = mainmenu::VMainMenu::NAME,
             .m_overlay = OVERLAY::NONE,
-            .m_tap = [action, next = std::move(next)](GuideStep& step) {
-                if (!step.TakeLead()) return;
-                step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
-                PlayDialogue(3, [action, next] { BackHome(action, next); });
-            }};
+            .m_tap =
+                [action, next = std::move(next)](GuideStep& step) {
+                    step.StopHearing(NOTIFY_TAG::VIEW_CHANGE);
+                    PlayDialogue(3, [action, next] { BackHome(action, next); });
+                },
+            .m_leads = true};
 }
 
 void NextStopStep::Trigger() {

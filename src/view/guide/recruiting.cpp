@@ -51,14 +51,14 @@ void AddRecruitingSteps(StepTable& steps) {
                                .m_overlay = OVERLAY::NONE,
                                .m_tap =
                                    [](GuideStep& step) {
-                                       if (!step.TakeLead()) return;
                                        step.StopHearingAll();
                                        PlayDialogue(STORY_OF_CITY_4, [] {
                                            AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, CITY_3_NEXT);
                                            Views().OpenReturnView();
                                        });
                                        Complete(7);
-                                   }},
+                                   },
+                               .m_leads = true},
                               ShownWhileStep::Watch{.m_holds = [] { return ShowsCity(CITY_4) && IsCityPassed(CITY_3); },
                                                     .m_hearsCities = true});
     steps.Add(Draw("7_2", RUNE_DRAW, 7, "7_3"));
