@@ -51,16 +51,26 @@ void ReadCommon(Node& node, Attributes& attributes, Size room) {
     if (auto* control = dynamic_cast<Control*>(&node)) control->SetTouchPriority(attributes.Int("priority"));
 }
 
-// Keeps a node centred on a named node of the scene; while that cannot be seen, the node stays where it is.
+// Keeps a node centred on a named node of the scene; while that cannot be seen, the node stays where it is. It notes
+// what it covers, and when that has left the scene with nothing of its name in view.
 struct Follower {
     void operator()(Node& node, double /*share*/ = 0) {
         for (const NodePtr& target : FindInView(Engine::Current().Scene(), m_target)) {
-            if (!target->IsWithin(node)) return Cover(node, target->WorldBox());
+            if (!target->IsWithin(node)) return Cover(node, *target);
+        }
+        const NodePtr covered = m_followed->m_covered.lock();
+        if (!m_followed->m_found || (covered && covered->IsOnScene())) {
+            m_followed->m_goneSince.reset();
+        } else if (!m_followed->m_goneSince) {
+            m_followed->m_goneSince = Engine::Current().Time();
         }
     }
 
-    void Cover(Node& node, const Rect& box) {
-        *m_found = true;
+    void Cover(Node& node, Node& target) {
+        m_followed->m_found = true;
+        m_followed->m_covered = target.weak_from_this();
+        m_followed->m_goneSince.reset();
+        const Rect box = target.WorldBox();
         if (m_takesSize) node.SetContentSize({box.width, box.height});
         const Point place = (node.Parent() ? node.Parent()->ToLocal(box.Centre()) : box.Centre()) + m_offset;
         if (std::exchange(m_place, place) != place) node.SetPosition(place);
@@ -70,7 +80,7 @@ struct Follower {
     Point m_offset;
     bool m_takesSize = false;
     std::optional<Point> m_place;
-    std::shared_ptr<bool> m_found = std::make_shared<bool>(false);
+    std::shared_ptr<Followed> m_followed = std::make_shared<Followed>();
 };
 
 }  // namespace
@@ -78,7 +88,7 @@ struct Follower {
 std::function<void()> LayoutBuilder::ReadOver(const NodePtr& node, std::string_view kind, Attributes& attributes) {
     const bool takesSize = !attributes.Find("size") && (kind == "node" || kind == "layer" || kind == "slice");
     Follower follower{attributes.Text("over"), node->Position(), takesSize};
-    m_owner.m_followers.push_back({node, follower.m_target, follower.m_found});
+    m_owner.m_followers.push_back({node, follower.m_target, follower.m_followed});
     if (!attributes.Find("anchor")) node->SetAnchor({0.5, 0.5});
     // Already now, so that its children can take shares of its size.
     follower(*node);

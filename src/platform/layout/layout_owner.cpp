@@ -74,9 +74,30 @@ std::vector<std::string> LayoutOwner::UnfoundTargets(const Node& root) const {
     std::vector<std::string> unfound;
     for (const Following& follower : m_followers) {
         const NodePtr node = follower.m_node.lock();
-        if (node && !*follower.m_found && node->IsWithin(root)) unfound.push_back(follower.m_target);
+        if (node && !follower.m_followed->m_found && node->IsWithin(root)) unfound.push_back(follower.m_target);
     }
     return unfound;
+}
+
+std::vector<std::string> LayoutOwner::LostTargets(const Node& root, double seconds) const {
+    std::vector<std::string> lost;
+    const double now = Engine::Current().Time();
+    for (const Following& follower : m_followers) {
+        const NodePtr node = follower.m_node.lock();
+        const std::optional<double> since = follower.m_followed->m_goneSince;
+        if (node && since && now - *since >= seconds && node->IsWithin(root)) lost.push_back(follower.m_target);
+    }
+    return lost;
+}
+
+std::vector<NodePtr> LayoutOwner::CoveredNodes(const Node& root) const {
+    std::vector<NodePtr> covered;
+    for (const Following& follower : m_followers) {
+        const NodePtr node = follower.m_node.lock();
+        NodePtr control = follower.m_followed->m_covered.lock();
+        if (node && control && node->IsWithin(root)) covered.push_back(std::move(control));
+    }
+    return covered;
 }
 
 bool LayoutOwner::RunCallback(std::string_view name, int tag) {

@@ -14,6 +14,14 @@ class Timelines;
 
 // What one kind of owner bound and what the layouts that it loaded named, gathered over a run so that a test can hold
 // the two to each other.
+// What a node that follows a control (`over`) has found of it, as its follower looks each frame.
+struct Followed {
+    bool m_found = false;
+    std::weak_ptr<Node> m_covered;
+    // When the follower first looked in vain after the covered node had left the scene, if it has not found one since.
+    std::optional<double> m_goneSince;
+};
+
 struct LayoutNames {
     // Of its layouts.
     std::set<std::string> m_layouts;
@@ -87,6 +95,12 @@ public:
 
     // The names that the nodes under the root, of this owner's layouts, follow (`over`) and have never found.
     std::vector<std::string> UnfoundTargets(const Node& root) const;
+    // Those that they found and lost: for at least that many seconds of game time, the node that one covered last has
+    // been off the scene and nothing of its name in view. A control scrolled out of view is still on the scene, and one
+    // that its screen reopens is found again.
+    std::vector<std::string> LostTargets(const Node& root, double seconds) const;
+    // The controls that they lie over, as they last found them, while those are alive.
+    std::vector<NodePtr> CoveredNodes(const Node& root) const;
 
     // Plays the timeline in the latest layout, or sub-layout of it, that has one of that name. When none has, it
     // returns false and notes the name in MissingTimelines.
@@ -131,7 +145,7 @@ private:
     struct Following {
         std::weak_ptr<Node> m_node;
         std::string m_target;
-        std::shared_ptr<const bool> m_found;
+        std::shared_ptr<const Followed> m_followed;
     };
     std::vector<Following> m_followers;
 };

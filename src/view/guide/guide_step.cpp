@@ -5,22 +5,18 @@
 namespace view::guide {
 namespace {
 
-// Left on a screen's layer, it takes the overlay of a step away when that screen goes.
+// Left on a screen's layer, it tells its step when that screen goes.
 class ScreenTie : public Node {
 public:
-    ScreenTie(GuideStep& step, const NodePtr& overlay) : m_step(step), m_overlay(overlay) {}
+    explicit ScreenTie(std::function<void(Node& screen)> gone) : m_gone(std::move(gone)) {}
 
 protected:
     void OnExit() override {
-        const NodePtr overlay = m_overlay.lock();
-        if (!overlay) return;
-        m_step.NoteLostTargets(*overlay);
-        overlay->RemoveFromParent();
+        if (Node* screen = Parent()) m_gone(*screen);
     }
 
 private:
-    GuideStep& m_step;
-    std::weak_ptr<Node> m_overlay;
+    std::function<void(Node& screen)> m_gone;
 };
 
 }  // namespace
@@ -99,8 +95,12 @@ void GuideStep::StopHearingAll() {
 }
 
 void GuideStep::RemoveOverlay() {
+    TakeOverlayAway(kLostFor);
+}
+
+void GuideStep::TakeOverlayAway(double lostFor) {
     if (const NodePtr overlay = std::exchange(m_overlay, nullptr)) {
-        NoteLostTargets(*overlay);
+        NoteLostTargets(*overlay, lostFor);
         overlay->RemoveFromParent();
     }
     if (const NodePtr tie = std::exchange(m_tie, nullptr)) tie->RemoveFromParent();
@@ -112,10 +112,20 @@ void GuideStep::GiveUpOverlay() {
     RemoveOverlay();
 }
 
-void GuideStep::NoteLostTargets(const Node& overlay) const {
+void GuideStep::NoteLostTargets(const Node& overlay, double lostFor) {
     if (!overlay.IsOnScene()) return;
     for (const std::string& target : UnfoundTargets(overlay))
         NoteSlip(fmt::format("{} took its overlay away before it found {} on {}", Name(), target, Views().m_curTag));
+    NoteGoneTargets(overlay, lostFor);
+}
+
+void GuideStep::NoteGoneTargets(const Node& overlay, double lostFor) {
+    if (!overlay.IsOnScene()) return;
+    for (const std::string& target : LostTargets(overlay, lostFor)) {
+        if (m_lost.insert(target).second)
+            NoteSlip(
+                fmt::format("{} kept its overlay after {} left the scene, on {}", Name(), target, Views().m_curTag));
+    }
 }
 
 void GuideStep::StartStep(std::string_view name) {
@@ -138,10 +148,28 @@ void GuideStep::ShowOverlay(std::string_view layout, OVERLAY kind) {
     if (!root) return;
     // Over the popups too, whose touches its mask holds back; one that goes with its screen is tied to that.
     Overlays().AddChild(root, m_row.m_z);
+    if (!Views().m_curLayer) return;
+    m_tie = std::make_shared<ScreenTie>([this, overlay = std::weak_ptr(root)](Node& screen) {
+        const NodePtr shown = overlay.lock();
+        if (shown && shown == m_overlay) OnScreenGone(*shown, screen);
+    });
+    CurLayer().AddChild(m_tie);
+}
+
+void GuideStep::OnScreenGone(Node& overlay, const Node& screen) {
     if (m_row.m_layer == LAYER::VIEW) {
-        m_tie = std::make_shared<ScreenTie>(*this, root);
-        CurLayer().AddChild(m_tie);
+        NoteLostTargets(overlay);
+        overlay.RemoveFromParent();
+        return;
     }
+    // One that outlasts its screen stays while it waits for its control to come, but goes with the control that it
+    // found there, and the step waits for its screen to come again.
+    const std::vector<NodePtr> covered = CoveredNodes(overlay);
+    if (std::ranges::none_of(covered, [&](const NodePtr& control) { return control->IsWithin(screen); })) return;
+    m_tie = nullptr;  // it goes with the screen
+    GiveUpOverlay();
+    if (!m_row.m_screen.empty() && m_row.m_waits && !m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0}))
+        Hear(NOTIFY_TAG::VIEW_CHANGE, [this] { OnViewChange(); });
 }
 
 NodePtr GuideStep::BuildOverlay(std::string_view layout, OVERLAY kind) {
@@ -180,6 +208,9 @@ NodePtr GuideStep::BuildOverlay(std::string_view layout, OVERLAY kind) {
     }
     EnableTouchSwallow(*layer, target, [this] { Tap(); });
     m_overlay = root;
+    m_lost.clear();
+    // Each frame, so that a highlight over a control that has gone is noticed while the player sees it.
+    root->Run(Tween(kForever, [this](Node& overlay, double) { NoteGoneTargets(overlay, kLostFor); }));
     return root;
 }
 
@@ -196,7 +227,8 @@ void GuideStep::OnShowBtn() {
 
 void GuideStep::Tap() {
     StopHearingAll();
-    RemoveOverlay();
+    // The player's tap on a glow whose control has gone was on nothing, however soon.
+    TakeOverlayAway(0);
     if (m_row.m_tap) m_row.m_tap(*this);
 }
 

@@ -14,6 +14,10 @@ namespace view::guide {
 
 class GuideStep : public model::GuideStepEntry, public LayoutOwner, public Listener {
 public:
+    // How long a control that the highlight found may be gone before the overlay counts as outlasting it: a screen
+    // that reopens brings its controls back sooner.
+    static constexpr double kLostFor = 0.5;
+
     explicit GuideStep(GuideRow row) : m_row(std::move(row)) {}
 
     // As the guide model or the step before starts it: within that step's act, or as an act by itself.
@@ -35,8 +39,9 @@ public:
     void RemoveOverlay();
     // The same for a step that gives up because the control that its overlay follows will not come: no slip.
     void GiveUpOverlay();
-    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it.
-    void NoteLostTargets(const Node& overlay) const;
+    // While the overlay is shown, a slip for each of its nodes that follows a control and has never found it, or has
+    // lost it for that many seconds (see LostTargets), once an overlay.
+    void NoteLostTargets(const Node& overlay, double lostFor = kLostFor);
 
     // Whether the screen, arriving now, would trigger it.
     virtual bool Awaits(std::string_view screen) const;
@@ -82,12 +87,20 @@ protected:
 
     GuideRow m_row;
     NodePtr m_overlay;
-    // On the screen's layer, for an overlay that goes with its screen.
+    // On the layer of the screen that was on show when it laid its overlay.
     NodePtr m_tie;
     std::shared_ptr<GlowSprite> m_sprGlow;
 
 private:
+    void TakeOverlayAway(double lostFor);
+    // As the screen on show when it laid the overlay goes.
+    void OnScreenGone(Node& overlay, const Node& screen);
+    // The slips of the controls lost so far.
+    void NoteGoneTargets(const Node& overlay, double lostFor);
+
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
+    // The controls that the shown overlay lost, noted as slips.
+    std::set<std::string> m_lost;
     // The screen from which the gate kept it back, when it did.
     std::string m_keptBackOn;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/combat/pregen_combat.h"
+#include "view/combat/combat_screen.h"
 
 namespace view::guide {
 
@@ -13,7 +14,11 @@ void ScriptedBattleStep::Trigger() {
     if (m_mask) m_mask->RemoveFromParent();
     // Before the battle: without one, its end comes inside PlayCombat.
     m_mask = AddPlainMask(Overlays(), BATTLE_PRIORITY);
+    m_running = true;
+    m_shown = false;
     Hear(NOTIFY_TAG::VCOMBAT_ROUND_WAIT, [this] { OnStop(curNotifyParam().Int(1)); });
+    Hear(
+        NOTIFY_TAG::VIEW_CHANGE, [this] { OnArrival(); }, BATTLE_SCREEN);
     AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
     model::PreGenCombat::PlayCombat(SCRIPTED_BATTLE, AsOwnAct([this] { OnEnd(); }));
 }
@@ -36,11 +41,37 @@ bool ScriptedBattleStep::IsPromptUp() const {
     });
 }
 
-void ScriptedBattleStep::OnEnd() {
-    StopHearing(NOTIFY_TAG::VCOMBAT_ROUND_WAIT);
-    Views().OpenReturnView();
-    if (const LayerPtr mask = std::exchange(m_mask, nullptr)) mask->RemoveFromParent();
+void ScriptedBattleStep::OnArrival() {
+    if (!m_shown) {
+        m_shown = ArrivingScreen() == combat::VCombat::NAME;
+        if (m_shown) m_screen = Views().m_curLayer;
+        return;
+    }
+    if (const NodePtr screen = m_screen.lock(); screen && screen->IsOnScene()) return;
+    // The battle will not end: the chain goes on from its end, on the next screen that it waits for.
+    EndRun();
     StartStep(m_script.m_then);
+}
+
+void ScriptedBattleStep::OnEnd() {
+    if (!EndRun()) return;
+    Views().OpenReturnView();
+    StartStep(m_script.m_then);
+}
+
+bool ScriptedBattleStep::EndRun() {
+    if (!std::exchange(m_running, false)) return false;
+    StopHearing(NOTIFY_TAG::VCOMBAT_ROUND_WAIT);
+    StopHearing(NOTIFY_TAG::VIEW_CHANGE, BATTLE_SCREEN);
+    if (const LayerPtr mask = std::exchange(m_mask, nullptr)) mask->RemoveFromParent();
+    const auto& guide = FindModel<model::GuideManager>();
+    for (const std::string& name : m_script.m_prompts) {
+        if (const auto step = std::dynamic_pointer_cast<GuideStep>(guide.FindStep(name))) {
+            step->StopHearingAll();
+            step->GiveUpOverlay();
+        }
+    }
+    return true;
 }
 
 }  // namespace view::guide

@@ -1,6 +1,7 @@
 // The steps that play the tutorial's scripted battle under a mask and answer its stops: the prompts that they start
 // cast the supers, and every other stop is answered with no super. While a prompt waits, no stop is answered, since
-// one answer resumes every action that waits.
+// one answer resumes every action that waits. A battle whose screen goes before its end, as when a server starts
+// another, takes its prompts and its mask with it, and the chain goes on from the battle's end.
 #pragma once
 
 #include "view/guide/guide_step.h"
@@ -23,13 +24,23 @@ public:
     void Trigger() override;
 
 private:
+    // Of its registration for VIEW_CHANGE.
+    static constexpr int BATTLE_SCREEN = 1;
+
     void OnStop(int64_t unitId);
+    void OnArrival();
     void OnEnd();
+    // Ends the run of the battle: its listeners, its prompts and its mask go. False when it has ended already.
+    bool EndRun();
     bool IsPromptUp() const;
 
     Script m_script;
     int m_started = 0;
     LayerPtr m_mask;
+    bool m_running = false;
+    // Whether the battle's screen has arrived, and its layer.
+    bool m_shown = false;
+    std::weak_ptr<Node> m_screen;
 };
 
 }  // namespace view::guide

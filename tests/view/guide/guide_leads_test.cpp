@@ -81,6 +81,56 @@ TEST(GuideLeads, AnUnaskedFirstCompletionDuringTheOpeningLeavesThePlayerAtHomeWi
     ExpectOverTarget(game, "2_2");
 }
 
+// What lies over the scene besides the overlays of the steps.
+size_t LooseOverlays() {
+    const auto& guide = FindModel<model::GuideManager>();
+    std::set<const Node*> steps;
+    for (const std::string& name : guide.StepNames()) {
+        if (const auto step = std::dynamic_pointer_cast<GuideStep>(guide.FindStep(name)); step && step->Overlay())
+            steps.insert(step->Overlay().get());
+    }
+    return std::ranges::count_if(Overlays().Children(),
+                                 [&](const NodePtr& node) { return !steps.contains(node.get()); });
+}
+
+// A new player's scripted battle, its first prompt up, cut short by a server: a battle start, a guide completed unasked
+// and another battle start. The prompt and the battle's mask go with the battle, and the opening's last dialogue plays
+// at the next arrival home, as after a restart.
+TEST(GuideLeads, AScriptedBattleThatAServerCutsShortTakesItsPromptAwayAndTheOpeningGoesOn) {
+    for (const int32_t id : {1, 10, 15}) {
+        SCOPED_TRACE(id);
+        test::AtHome game({.m_test = test::TUTORIAL});
+        game.KeepScriptErrors();
+        const auto prompt = StepNamed("1_4");
+        game.WaitUntil(
+            [&] {
+                game.Tap({480, 320});
+                return prompt->Overlay() != nullptr;
+            },
+            "the first prompt");
+        game.Step(60);
+        game.ReceiveBytes(ShortestBattleStart());
+        game.Receive(Completed(id));
+        game.ReceiveBytes(ShortestBattleStart());
+        game.Step(60);
+
+        EXPECT_EQ(prompt->Overlay(), nullptr);
+        EXPECT_EQ(LooseOverlays(), 0U) << "the battle's mask";
+        EXPECT_TRUE(StepNamed("1_8")->IsWaiting());
+        // Once the guides that the server started are out of the way, the player's next arrival home plays it.
+        const auto& guide = FindModel<model::GuideManager>();
+        for (const std::string& name : guide.StepNames()) {
+            const auto step = std::dynamic_pointer_cast<GuideStep>(guide.FindStep(name));
+            if (!step || name == "1_8") continue;
+            step->StopHearingAll();
+            step->GiveUpOverlay();
+        }
+        game.Reopen();
+        game.WaitFor("VScenario");
+        EXPECT_FALSE(StepNamed("1_8")->IsWaiting());
+    }
+}
+
 // A step that the gate keeps from leading by itself is not used up: the opening's last dialogue, started at home where
 // another guide has just led the player, waits, and plays once the player comes home by hand.
 TEST(GuideLeads, AStepKeptFromLeadingWaitsForItsScreenToComeAgain) {
@@ -98,6 +148,10 @@ TEST(GuideLeads, AStepKeptFromLeadingWaitsForItsScreenToComeAgain) {
     EXPECT_EQ(game.Screen(), "VMainMenu");
     EXPECT_TRUE(StepNamed("1_8")->IsWaiting());
     game.Run("tap m_sprTouch\nstep 30");
+    // The first battle's guide out of the way, as once the player has followed it: its highlight, left by the home that
+    // it lies over, would wait there again.
+    StepNamed("2_2")->StopHearingAll();
+    StepNamed("2_2")->RemoveOverlay();
     game.Open(LINEUP_MAINVIEW_OPEN);
     game.Step(30);
     game.Reopen();

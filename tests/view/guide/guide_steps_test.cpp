@@ -242,6 +242,46 @@ TEST_F(GuideSteps, AHighlightThatNeverFoundItsControlAndACallThatTheScreenLacksA
                                      "VRangerList has no callback OnBattle"));
 }
 
+// A highlight whose control has left the scene is a slip, noticed while it is still up; one whose control is only
+// hidden a while is not. A highlight that outlasts its screen goes with the control that it found there, and its step
+// lays it again as its screen comes back, reopened or later.
+TEST_F(GuideSteps, AHighlightOutlastingItsControlIsASlipAndGoesWithItsScreen) {
+    const auto step = StepNamed("2_2");
+    step->Trigger();
+    Wait("m_sprTouch");
+    // Under the mask, so seen but out of reach.
+    const auto battleButton = [] {
+        const std::vector<NodePtr> seen = platform::FindInView(CurScene(), "m_btnBattle");
+        return seen.empty() ? nullptr : seen.front();
+    };
+    const NodePtr control = battleButton();
+    ASSERT_NE(control, nullptr);
+    control->SetVisible(false);
+    Step(120);
+    control->SetVisible(true);
+    Reopen();
+    Step(60);
+    ExpectOverTarget(*this, "2_2");
+    EXPECT_THAT(TakeGuideSlips(), testing::IsEmpty());
+
+    Open(RANGER_LISTVIEW_OPEN);
+    Step(30);
+    EXPECT_EQ(step->Overlay(), nullptr);
+    EXPECT_TRUE(step->IsWaiting());
+    Reopen();
+    Step(60);
+    ExpectOverTarget(*this, "2_2");
+
+    base::Require(battleButton(), "the battle button").RemoveFromParent();
+    Step(60);
+    EXPECT_NE(step->Overlay(), nullptr);
+    EXPECT_THAT(TakeGuideSlips(),
+                testing::ElementsAre("2_2 kept its overlay after m_btnBattle left the scene, on VMainMenu"));
+    step->RemoveOverlay();
+    step->StopHearingAll();
+    EXPECT_THAT(TakeGuideSlips(), testing::IsEmpty()) << "once an overlay";
+}
+
 using Highlights = GuideSteps;
 
 TEST_F(Highlights, LieOverTheControlsThatTheScreensName) {
