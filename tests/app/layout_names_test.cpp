@@ -137,6 +137,9 @@ const std::map<std::string, std::string_view, std::less<>> SHOWN_ON = {
     {"103_3", view::chapter::VChapter::NAME}, {"8_3", view::ranger::VRangerList::NAME},
 };
 
+// The layouts that a step lays in place of its own, on its own screen.
+const std::map<std::string, std::string, std::less<>> IN_PLACE_OF = {{"8_1_no_souls", "8_1"}};
+
 // Each control that a guide layout lays its highlight or pointer over (`target`, `over`: NAME or NAME:TAG).
 std::vector<std::string> TargetsIn(const std::filesystem::path& layout) {
     std::ifstream file(layout);
@@ -163,7 +166,9 @@ std::vector<std::string> GuidesAmiss(const Names& names, const std::filesystem::
         }
     }
     const auto& guide = model::FindModel<model::GuideManager>();
-    const auto screenOf = [&](std::string_view name) {
+    const auto screenOf = [&](std::string_view layout) {
+        const auto* stepOfLayout = base::Find(IN_PLACE_OF, layout);
+        const std::string_view name = stepOfLayout ? std::string_view(*stepOfLayout) : layout;
         const auto step = std::dynamic_pointer_cast<view::guide::GuideStep>(guide.FindStep(name));
         if (step && !step->Row().m_screen.empty()) return step->Row().m_screen;
         return base::ValueOr(SHOWN_ON, name);
