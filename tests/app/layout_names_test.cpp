@@ -126,19 +126,24 @@ std::vector<std::string> RowsAmiss(const Names& names, const view::FeatureTable&
 }
 
 // The screens of the steps whose rows name none: those of the battle, of the campaign's popups and of the main menu's
-// pointers, where their chains lay them.
+// pointers, where their chains lay them; and of a layout that a step lays in place of its own.
 const std::map<std::string, std::string_view, std::less<>> SHOWN_ON = {
-    {"1_3", view::combat::VCombat::NAME},     {"1_4", view::combat::VCombat::NAME},
-    {"1_6", view::combat::VCombat::NAME},     {"101_1", view::combat::VCombat::NAME},
-    {"101_3", view::combat::VCombat::NAME},   {"101_4", view::combat::VCombat::NAME},
-    {"101_6", view::combat::VCombat::NAME},   {"102_1", view::mainmenu::VMainMenu::NAME},
-    {"2_3", view::chapter::VChapter::NAME},   {"4_2", view::chapter::VChapter::NAME},
-    {"5_2", view::chapter::VChapter::NAME},   {"103_2", view::chapter::VChapter::NAME},
-    {"103_3", view::chapter::VChapter::NAME}, {"8_3", view::ranger::VRangerList::NAME},
+    {"1_3", view::combat::VCombat::NAME},
+    {"1_4", view::combat::VCombat::NAME},
+    {"1_6", view::combat::VCombat::NAME},
+    {"101_1", view::combat::VCombat::NAME},
+    {"101_3", view::combat::VCombat::NAME},
+    {"101_4", view::combat::VCombat::NAME},
+    {"101_6", view::combat::VCombat::NAME},
+    {"102_1", view::mainmenu::VMainMenu::NAME},
+    {"2_3", view::chapter::VChapter::NAME},
+    {"4_2", view::chapter::VChapter::NAME},
+    {"5_2", view::chapter::VChapter::NAME},
+    {"103_2", view::chapter::VChapter::NAME},
+    {"103_3", view::chapter::VChapter::NAME},
+    {"8_3", view::ranger::VRangerList::NAME},
+    {"8_1_no_souls", view::chapter::VChapter::NAME},
 };
-
-// The layouts that a step lays in place of its own, on its own screen.
-const std::map<std::string, std::string, std::less<>> IN_PLACE_OF = {{"8_1_no_souls", "8_1"}};
 
 // Each control that a guide layout lays its highlight or pointer over (`target`, `over`: NAME or NAME:TAG).
 std::vector<std::string> TargetsIn(const std::filesystem::path& layout) {
@@ -166,9 +171,7 @@ std::vector<std::string> GuidesAmiss(const Names& names, const std::filesystem::
         }
     }
     const auto& guide = model::FindModel<model::GuideManager>();
-    const auto screenOf = [&](std::string_view layout) {
-        const auto* stepOfLayout = base::Find(IN_PLACE_OF, layout);
-        const std::string_view name = stepOfLayout ? std::string_view(*stepOfLayout) : layout;
+    const auto screenOf = [&](std::string_view name) {
         const auto step = std::dynamic_pointer_cast<view::guide::GuideStep>(guide.FindStep(name));
         if (step && !step->Row().m_screen.empty()) return step->Row().m_screen;
         return base::ValueOr(SHOWN_ON, name);
