@@ -126,15 +126,23 @@ std::vector<std::string> RowsAmiss(const Names& names, const view::FeatureTable&
 }
 
 // The screens of the steps whose rows name none: those of the battle, of the campaign's popups and of the main menu's
-// pointers, where their chains lay them.
+// pointers, where their chains lay them; and of a layout that a step lays in place of its own.
 const std::map<std::string, std::string_view, std::less<>> SHOWN_ON = {
-    {"1_3", view::combat::VCombat::NAME},     {"1_4", view::combat::VCombat::NAME},
-    {"1_6", view::combat::VCombat::NAME},     {"101_1", view::combat::VCombat::NAME},
-    {"101_3", view::combat::VCombat::NAME},   {"101_4", view::combat::VCombat::NAME},
-    {"101_6", view::combat::VCombat::NAME},   {"102_1", view::mainmenu::VMainMenu::NAME},
-    {"2_3", view::chapter::VChapter::NAME},   {"4_2", view::chapter::VChapter::NAME},
-    {"5_2", view::chapter::VChapter::NAME},   {"103_2", view::chapter::VChapter::NAME},
-    {"103_3", view::chapter::VChapter::NAME}, {"8_3", view::ranger::VRangerList::NAME},
+    {"1_3", view::combat::VCombat::NAME},
+    {"1_4", view::combat::VCombat::NAME},
+    {"1_6", view::combat::VCombat::NAME},
+    {"101_1", view::combat::VCombat::NAME},
+    {"101_3", view::combat::VCombat::NAME},
+    {"101_4", view::combat::VCombat::NAME},
+    {"101_6", view::combat::VCombat::NAME},
+    {"102_1", view::mainmenu::VMainMenu::NAME},
+    {"2_3", view::chapter::VChapter::NAME},
+    {"4_2", view::chapter::VChapter::NAME},
+    {"5_2", view::chapter::VChapter::NAME},
+    {"103_2", view::chapter::VChapter::NAME},
+    {"103_3", view::chapter::VChapter::NAME},
+    {"8_3", view::ranger::VRangerList::NAME},
+    {"8_1_no_souls", view::chapter::VChapter::NAME},
 };
 
 // Each control that a guide layout lays its highlight or pointer over (`target`, `over`: NAME or NAME:TAG).

@@ -24,7 +24,7 @@ void FirstServedManager::InitMsgMap() {
 }
 
 int64_t FirstServedManager::RemainingTime(const rules::FirstServedPart& part) const {
-    return part.interval + FindModel<PlayerParamManager>().GetParamLong(CREATION_TIME) - GetServerTime();
+    return part.interval + SecondsUntil(FindModel<PlayerParamManager>().GetParamLong(CREATION_TIME));
 }
 
 void FirstServedManager::Claim(int32_t id) {

@@ -7,6 +7,15 @@
 #include "model/core/message_delegate.h"
 
 namespace model {
+namespace {
+
+// Far beyond any real time, and near enough that no countdown's arithmetic overflows.
+int64_t Bounded(int64_t time) {
+    constexpr int64_t limit = int64_t{1} << 53;
+    return std::clamp(time, -limit, limit);
+}
+
+}  // namespace
 
 SyncTimer::SyncTimer() : m_nServerBaseTime(DeviceTime()), m_nSyncTime(m_nServerBaseTime) {}
 
@@ -25,10 +34,12 @@ int64_t SyncTimer::GetServerTime() const {
 }
 
 void SyncTimer::OnSyncServerTime(int64_t serverTime) {
-    // Far beyond any real time, and near enough that no countdown's arithmetic overflows.
-    constexpr int64_t limit = int64_t{1} << 53;
-    m_nServerBaseTime = std::clamp(serverTime, -limit, limit);
+    m_nServerBaseTime = Bounded(serverTime);
     m_nSyncTime = DeviceTime();
+}
+
+int64_t SecondsUntil(int64_t time) {
+    return Bounded(time) - GetServerTime();
 }
 
 }  // namespace model

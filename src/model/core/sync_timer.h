@@ -27,4 +27,8 @@ inline int64_t GetServerTime() {
     return SyncTimer::Instance().GetServerTime();
 }
 
+// The seconds from the server's time now to a time that the server sent, negative once it has passed. Whatever it
+// sent: the time is bounded as the server's own is, so that neither this nor a countdown's arithmetic overflows.
+int64_t SecondsUntil(int64_t time);
+
 }  // namespace model

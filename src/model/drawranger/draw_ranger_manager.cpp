@@ -92,7 +92,7 @@ int32_t DrawRangerManager::GetPriceTTF(int32_t packId, int32_t index) const {
 }
 
 int64_t DrawRangerManager::Remaining(int32_t timeKey) {
-    return std::max<int64_t>(0, Params().GetParamLong(timeKey) - GetServerTime());
+    return std::max<int64_t>(0, SecondsUntil(Params().GetParamLong(timeKey)));
 }
 
 bool DrawRangerManager::IsRuneFree() {

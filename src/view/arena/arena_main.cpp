@@ -148,7 +148,7 @@ void VArenaMain::ShowCooldown() {
     const auto& info = Arena().m_challengeInfo;
     const int64_t due = info && info->IsWhole() ? info->nextstarttime : 0;
     RunCountdown(*m_countTTF, {.due = due, .onEnd = [this] { m_countNode->SetVisible(false); }});
-    const int64_t remaining = due - GetServerTime();
+    const int64_t remaining = SecondsUntil(due);
     if (remaining > 0 && !m_countNode->IsVisible()) {
         m_countNode->SetVisible(true);
         Play("falldown");

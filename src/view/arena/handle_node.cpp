@@ -133,7 +133,7 @@ void VArenaHandleNode::OnChallenge() {
     const message::EnemyInfo* enemy = Arena().GetEnemy(m_slot);
     if (!enemy) return;
     const auto& info = Arena().m_challengeInfo;
-    const int64_t remaining = (info ? info->nextstarttime : 0) - GetServerTime();
+    const int64_t remaining = SecondsUntil(info ? info->nextstarttime : 0);
     if (remaining > 1) {
         const int32_t slot = m_slot;
         const int64_t minutesStarted = (remaining + 59) / 60;  // one gold for each minute begun

@@ -22,7 +22,7 @@ void ShowCountdown(platform::Label& label, int64_t seconds, CountdownFormat form
 
 void RunCountdown(platform::Label& label, Countdown countdown) {
     const auto tick = [&label, countdown = std::move(countdown)](double) {
-        const int64_t remaining = countdown.due - model::GetServerTime();
+        const int64_t remaining = model::SecondsUntil(countdown.due);
         ShowCountdown(label, remaining, countdown.format, countdown.prefix);
         if (remaining > 0) return;
         label.ClearUpdate();

@@ -84,13 +84,19 @@ NodePtr ViewManager::Show(Screen& screen, TRANSITION_TYPE transition) {
         return layer;
     }
 
-    m_container->RemoveAllChildren();
+    // The shown screen is hidden, not removed, while the next is built: a screen that refuses in its `create` leaves it
+    // on show and current, with all that it holds.
+    const NodePtr shown = m_curLayer;
+    const bool wasVisible = shown && shown->IsVisible();
+    if (shown) shown->SetVisible(false);
     Engine::Current().PurgeCaches();
     NodePtr layer = screen.create();
     if (layer) {
         // `create` may have opened another screen meanwhile.
         m_container->RemoveAllChildren();
         m_container->AddChild(layer);
+    } else if (shown && m_curLayer == shown) {
+        shown->SetVisible(wasVisible);
     }
     return layer;
 }

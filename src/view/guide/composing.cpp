@@ -22,6 +22,8 @@ constexpr int FIRST_COMPOSABLE_ENTRY = 3;
 
 // The word in place of the compose button while no souls are complete: the screen has no button to show.
 constexpr std::string_view NO_SOULS_LAYOUT = "8_2_no_souls";
+// The way to the ranger screen while no souls are complete, whose tip does not say that they are.
+constexpr std::string_view NO_SOULS_TIP_LAYOUT = "8_1_no_souls";
 
 // The entry of the ranger screen that the step composes, wherever the player's rangers put it.
 int ComposeEntry() {
@@ -43,6 +45,18 @@ public:
     }
 };
 
+// Over the way to the ranger screen, with a tip that says whether souls are complete: the ready ranger may have been
+// composed by hand before the step led there.
+class ToComposeStep : public ShownWhileStep {
+public:
+    using ShownWhileStep::ShownWhileStep;
+
+    void Trigger() override {
+        if (model::CanComposeFirst()) return ShownWhileStep::Trigger();
+        ShowOverlay(NO_SOULS_TIP_LAYOUT, m_row.m_overlay);
+    }
+};
+
 void ShowFirstComposable(GuideStep&) {
     auto* screen = CurScreen<ranger::VRangerList>();
     if (const auto* first = model::FirstComposable(); first && screen) screen->ShowHero(first->rangerTmpl->m_nSortID);
@@ -52,19 +66,19 @@ void ShowFirstComposable(GuideStep&) {
 
 void AddComposingSteps(StepTable& steps) {
     // The campaign, whatever city it shows, once the third is passed.
-    steps.Add<ShownWhileStep>({.m_name = "8_1",
-                               .m_screen = chapter::VChapter::NAME,
-                               .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
-                               .m_layer = LAYER::VIEW,
-                               .m_alpha = 80,
-                               .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
-                               .m_tap =
-                                   [](GuideStep&) {
-                                       AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
-                                       AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(), ComposeEntry());
-                                       GuideStep::StartStep("8_2");
-                                   }},
-                              ShownWhileStep::Watch{.m_holds = [] { return IsCityPassed(CITY_3); }});
+    steps.Add<ToComposeStep>({.m_name = "8_1",
+                              .m_screen = chapter::VChapter::NAME,
+                              .m_reroute = FromHomeOncePassed(CITY_3, STAGE_4_1),
+                              .m_layer = LAYER::VIEW,
+                              .m_alpha = 80,
+                              .m_prepare = [](GuideStep&) { CallOnScreen("OnExpansion"); },
+                              .m_tap =
+                                  [](GuideStep&) {
+                                      AddReturnView(NOTIFY_TAG::VCHAPTER_OPEN_WORLDMAP, STAGE_4_1);
+                                      AddNotification(NOTIFY_TAG::RANGER_LISTVIEW_OPEN, Param(), ComposeEntry());
+                                      GuideStep::StartStep("8_2");
+                                  }},
+                             ShownWhileStep::Watch{.m_holds = [] { return IsCityPassed(CITY_3); }});
     steps.Add<ComposeStep>({.m_name = "8_2",
                             .m_screen = ranger::VRangerList::NAME,
                             .m_layer = LAYER::VIEW,

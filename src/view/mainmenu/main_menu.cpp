@@ -89,10 +89,9 @@ void VMainMenu::OnUpdateBtnState() {
 void VMainMenu::OnTick() {
     const auto& currencies = FindModel<CurrencyManager>();
     const bool isFull = currencies.GetCurrency(CURRENCY_TYPE::ENERGY) >= currencies.EnergyCap();
-    const int64_t due = FindModel<PlayerParamManager>().GetParamLong(rules::NEXT_ENERGY_TIME);
-    const int64_t now = GetServerTime();
-    if (due > now) ShowCountdown(*m_countdown, due - now, CountdownFormat::MinutesSeconds);
-    m_countdown->SetVisible(due > now && !isFull);
+    const int64_t remaining = SecondsUntil(FindModel<PlayerParamManager>().GetParamLong(rules::NEXT_ENERGY_TIME));
+    if (remaining > 0) ShowCountdown(*m_countdown, remaining, CountdownFormat::MinutesSeconds);
+    m_countdown->SetVisible(remaining > 0 && !isFull);
     if (isFull) m_countdown->ClearUpdate();
 }
 

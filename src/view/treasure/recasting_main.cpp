@@ -108,8 +108,7 @@ void VRecastingMain::ShowFreeRecasts() {
 }
 
 void VRecastingMain::Tick() {
-    const int64_t remaining =
-        FindModel<PlayerParamManager>().GetParamLong(rules::TREASURE_RECAST_TIME) - GetServerTime();
+    const int64_t remaining = SecondsUntil(FindModel<PlayerParamManager>().GetParamLong(rules::TREASURE_RECAST_TIME));
     ShowFreeRecasts();
     if (remaining > 0) return ShowCountdown(*m_labelTime, remaining, CountdownFormat::HoursMinutesSeconds);
     if (!m_labelTime->Text().empty()) m_labelTime->SetText("");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "harness/game.h"
 #include "message/server_time.h"
 #include "model/core/sync_timer.h"
@@ -56,6 +58,25 @@ TEST_F(Delegate, TheServerClockRunsOnFromItsLastAnswer) {
     EXPECT_EQ(GetServerTime(), 1'000'030);
     m_game.Receive(message::MsgAckServerTime{.m_nServerTime = 5});
     EXPECT_EQ(GetServerTime(), 5);
+}
+
+// A time beyond any real one, sent as the clock or as a time to count down to, is bounded: the seconds between the two
+// are a figure, and the arithmetic of a countdown on them cannot overflow.
+TEST_F(Delegate, TheSecondsToASentTimeAreAFigureWhateverTheServerSent) {
+    constexpr int64_t far = int64_t{1} << 53;
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    const struct {
+        int64_t serverTime, sent, seconds;
+    } cases[] = {
+        {1'000'000, 1'000'090, 90},   {1'000'000, 999'000, -1000}, {far, far, 0},
+        {far, lowest + 1, -2 * far},  {highest, lowest, -2 * far}, {lowest, highest, 2 * far},
+        {-far, highest - 1, 2 * far},
+    };
+    for (const auto& [serverTime, sent, seconds] : cases) {
+        m_game.Receive(message::MsgAckServerTime{.m_nServerTime = serverTime});
+        EXPECT_EQ(SecondsUntil(sent), seconds) << serverTime << " " << sent;
+    }
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(ComposeGuide, LeadsToTheComposeButtonOfTheRangerThatItComposesWhateverTheRa
         game.Step(2);
         game.Reopen();
         game.Run(
-            "wait VChapter\nlead m_btnRanger\nwait VRangerList\nexpect 20/20\nlead m_austausch\nstep 60\n"
+            "wait VChapter\nwait m_sprTouch\nexpect 魂魄已经集齐，去看看武将\nlead m_btnRanger\nwait VRangerList\n"
+            "expect 20/20\nlead m_austausch\nstep 60\n"
             "expect 加入了兵团\ntap 480 320\nstep 10\nwait m_sprTouch\nexpect 回到战场，攻取洛阳");
         const auto composed = game.Sent<message::MsgDoComposeRanger>();
         ASSERT_EQ(composed.size(), 1U);
@@ -77,8 +78,9 @@ TEST(ComposeGuide, LeadsToTheComposeButtonOfTheRangerThatItComposesWhateverTheRa
     }
 }
 
-// A player who composed the ready ranger by hand before the guide led there: the word in place of the button, then the
-// tip over the way back, which leads to the fifth city.
+// A player who composed the ready ranger by hand before the guide led there: a tip over the way to the ranger screen
+// that does not say the souls are complete, the word in place of the button, then the tip over the way back, which
+// leads to the fifth city.
 TEST(ComposeGuide, AfterTheReadyRangerWasComposedByHandTheWordAndTheTipLeadBackToTheFifthCity) {
     test::AtHome game(launch::Options{
         .m_test = server::TestProfile{.m_guides = {1, 2, 3, 4, 5, 17, 6, 18, 7, 101, 102, 103, 104, 105, 106, 107}}});
@@ -90,7 +92,8 @@ TEST(ComposeGuide, AfterTheReadyRangerWasComposedByHandTheWordAndTheTipLeadBackT
     game.Step(2);
     game.Reopen();
     game.Run(
-        "wait VChapter\nlead m_btnRanger\nwait VRangerList\nwait m_sprTouch\nexpect 魂魄还未集齐\nstep 30\n"
+        "wait VChapter\nwait m_sprTouch\nexpect 去看看武将\nexpect-not 魂魄已经集齐\nlead m_btnRanger\n"
+        "wait VRangerList\nwait m_sprTouch\nexpect 魂魄还未集齐\nstep 30\n"
         "tap 480 320\nstep 30\nexpect 回到战场，攻取洛阳\nlead m_btnBarReturn\nwait VChapter\nstep 30\nexpect 洛阳");
     EXPECT_TRUE(game.Sent<message::MsgDoComposeRanger>().empty());
     const auto completions = game.Sent<message::MsgDoCompleteGuide>();
