@@ -19,7 +19,8 @@ void AddArenaSteps(StepTable& steps) {
                        EnterArena();
                        GuideStep::StartStep("14_2");
                        Complete(14);
-                   }});
+                   },
+               .m_leadsInto = NOTIFY_TAG::ARENA_MAINVIEW_OPEN});
     steps.Add(
         {.m_name = "14_2", .m_screen = arena::VArenaMain::NAME, .m_overlay = OVERLAY::NOTICE, .m_layer = LAYER::VIEW});
 }

@@ -49,6 +49,10 @@ struct GuideRow {
     // Whether that trigger leads the player to another screen (a dialogue): it runs only once the gate lets it, and
     // the step waits for its screen again while kept back.
     bool m_leads = false;
+    // The open tag of the screen that its tap, or its lead from any other screen, takes the player to, where every
+    // way of the player's into that screen may still be shut (a system that a guide opens): while it is, the step lays
+    // no tip and leads nowhere, and waits for its screen to arrive again.
+    std::optional<common::NOTIFY_TAG> m_leadsInto;
 };
 
 }  // namespace view::guide

@@ -43,7 +43,12 @@ void GuideStep::OnViewChange() {
 }
 
 bool GuideStep::Awaits(std::string_view screen) const {
-    return !m_row.m_screen.empty() && screen == m_row.m_screen && m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0});
+    return !m_row.m_screen.empty() && screen == m_row.m_screen && m_heard.contains({NOTIFY_TAG::VIEW_CHANGE, 0}) &&
+           !LeadsIntoShutScreen();
+}
+
+bool GuideStep::LeadsIntoShutScreen() const {
+    return m_row.m_leadsInto && IsShutToThePlayer(*m_row.m_leadsInto);
 }
 
 bool GuideStep::TriggerKeptBack() {
@@ -54,7 +59,7 @@ bool GuideStep::TriggerKeptBack() {
 
 bool GuideStep::TakeLead() {
     StepAct* act = CurrentAct();
-    const bool may = !act || act->MayOpen();
+    const bool may = !LeadsIntoShutScreen() && (!act || act->MayOpen());
     m_keptBackOn = may ? "" : Views().m_curTag;
     return may;
 }
@@ -68,6 +73,13 @@ std::function<void()> GuideStep::AsOwnAct(std::function<void()> work) {
 }
 
 void GuideStep::Trigger() {
+    m_keptBackOn.clear();
+    // Its tip would lead into a screen that refuses to open, and so nowhere.
+    if (LeadsIntoShutScreen()) {
+        base::Log("guide step {} waits for the screen that it leads into to open", Name());
+        m_keptBackOn = Views().m_curTag;
+        return;
+    }
     if (m_row.m_overlay != OVERLAY::NONE) return ShowOverlay();
     if (m_row.m_leads && !TakeLead()) return;
     if (m_row.m_tap) m_row.m_tap(*this);

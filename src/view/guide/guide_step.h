@@ -50,7 +50,7 @@ public:
     // does nothing else towards it (a way back pushed, its guide completed) and waits for its screen's next arrival. A
     // screen opened without asking meets the same answer.
     bool TakeLead();
-    // Whether the gate kept it back from leading from that screen when it last asked.
+    // Whether it was kept back from leading from that screen when it last tried: by the gate, or by a shut screen.
     bool IsKeptBackOn(std::string_view screen) const { return !m_keptBackOn.empty() && m_keptBackOn == screen; }
 
     // The next step of the chain, by its name.
@@ -63,7 +63,8 @@ public:
 protected:
     // What it does as it starts: wait for its screen, or trigger on it.
     virtual void OnStart();
-    // Triggers it; true when the gate kept it from leading, so that it is to wait for its screen to arrive again.
+    // Triggers it; true when it was kept from leading (by the gate, or by a shut screen), so that it is to wait for its
+    // screen to arrive again.
     bool TriggerKeptBack();
     // A timeline callback of its layouts, which runs as its act by itself.
     void Offer(std::string name, std::function<void()> callback);
@@ -97,11 +98,14 @@ private:
     void OnScreenGone(Node& overlay, const Node& screen);
     // The slips of the controls lost so far.
     void NoteGoneTargets(const Node& overlay, double lostFor);
+    // Whether the screen that it leads into is shut to the player still: a guide that came out of its order. It then
+    // neither lays its tip nor leads, and waits for its screen to arrive once that screen is open.
+    bool LeadsIntoShutScreen() const;
 
     std::map<std::pair<NOTIFY_TAG, int>, ListenerToken> m_heard;
     // The controls that the shown overlay lost, noted as slips.
     std::set<std::string> m_lost;
-    // The screen from which the gate kept it back, when it did.
+    // The screen from which it was kept back, when it was.
     std::string m_keptBackOn;
 };
 

@@ -38,7 +38,8 @@ GuideRow Draw(std::string name, int type, int32_t guideId, std::string next) {
                     DrawFromLastPack(type);
                     if (!next.empty()) GuideStep::StartStep(next);
                     Complete(guideId);
-                }};
+                },
+            .m_leadsInto = NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN};
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void AddRecruitingSteps(StepTable& steps) {
                        AddReturnView(NOTIFY_TAG::PLAYER_MAINMENU_OPEN);
                        AddNotification(NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN);
                        GuideStep::StartStep("11_2");
-                   }});
+                   },
+               .m_leadsInto = NOTIFY_TAG::DRAWRANGER_MAINVIEW_OPEN});
     steps.Add(Draw("11_2", GOLD_DRAW, 11, ""));
 }
 

@@ -1,6 +1,7 @@
 #include "view/guide/step_gate.h"
 
 #include "platform/engine.h"
+#include "view/common/feature_table.h"
 #include "view/guide/guide_step.h"
 
 namespace view::guide {
@@ -60,6 +61,16 @@ StepAct* CurrentAct() {
     // Only the framework names these causes, and each act's answer is its own to keep.
     const common::Cause* cause = NotifyDispatch::Instance().CurrentCause().get();
     return const_cast<StepAct*>(dynamic_cast<const StepAct*>(cause));
+}
+
+bool IsShutToThePlayer(NOTIFY_TAG openType) {
+    bool hasWayIn = false;
+    for (const FeatureEntry& entry : Features().Entries()) {
+        if (entry.m_openType != openType) continue;
+        if (!LockOf(entry)) return false;
+        hasWayIn = true;
+    }
+    return hasWayIn;
 }
 
 void GuardOpenings(ViewManager& views) {

@@ -58,6 +58,10 @@ void RunWithinAct(const GuideStep* step, const std::function<void()>& work);
 // The act under way, if any.
 StepAct* CurrentAct();
 
+// Whether every way of the player's into the screen of that open tag is shut, as the lock of each says: a lead there
+// would meet a screen that refuses to open. A screen without a way in is not shut.
+bool IsShutToThePlayer(NOTIFY_TAG openType);
+
 // Puts the gate before every opening of a screen; start-up calls it once the screens are bound.
 void GuardOpenings(ViewManager& views);
 

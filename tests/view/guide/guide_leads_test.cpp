@@ -2,32 +2,18 @@
 // starts them, one leads and the others wait for their own screens, so the player is never sent to and fro.
 #include "drive/game/monkey.h"
 #include "harness/at_home.h"
-#include "message/guide.h"
 #include "model/core/context.h"
 #include "platform/engine.h"
 #include "rules/guide/guide_tree.h"
 #include "server/features/campaign.h"
 #include "server/stand_in.h"
 #include "view/guide/highlights.h"
+#include "view/guide/unasked.h"
 
 namespace view::guide {
 namespace {
 
 using enum NOTIFY_TAG;
-
-// The shortest battle start that the client takes: no units, and a seed.
-base::NetData ShortestBattleStart() {
-    const uint8_t bytes[] = {0x00, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff,
-                             0x32, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    return base::NetData(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
-}
-
-// A server's word that a guide is complete, which no request asked for.
-message::MsgAckCompleteGuide Completed(int32_t guideId) {
-    message::MsgAckCompleteGuide reply;
-    reply.m_nGuideID = guideId;
-    return reply;
-}
 
 // Counts the screens that arrive within one frame; past a bound, the test fails and every step stops hearing, so
 // that a frame that would never end ends.
