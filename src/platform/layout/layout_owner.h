@@ -12,8 +12,6 @@ namespace platform {
 class MenuItem;
 class Timelines;
 
-// What one kind of owner bound and what the layouts that it loaded named, gathered over a run so that a test can hold
-// the two to each other.
 // What a node that follows a control (`over`) has found of it, as its follower looks each frame.
 struct Followed {
     bool m_found = false;
@@ -22,6 +20,8 @@ struct Followed {
     std::optional<double> m_goneSince;
 };
 
+// What one kind of owner bound and what the layouts that it loaded named, gathered over a run so that a test can hold
+// the two to each other.
 struct LayoutNames {
     // Of its layouts.
     std::set<std::string> m_layouts;
