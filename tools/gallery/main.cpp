@@ -270,6 +270,8 @@ std::vector<Picture> Pictures() {
          kTown + "open 15617\nwait VLineupMain\nstep 60\ntap m_btnOpenList\nstep 20\nhold 337 397 73 104\nstep 30\n"},
         {"rangers-new", New, kRangers + "step 30\n"},
         {"rangers-veteran", Veteran, kRangers + "step 30\n"},
+        // The compose guide's tip on the campaign for a player whose souls are not complete, as after a compose by hand.
+        {"guide-8_1-no-souls", New, kMap, [](drive::HeadlessGame&) { view::guide::GuideStep::TriggerStep("8_1"); }},
         // The compose guide's word for a player whose souls are not yet complete: no button to point at.
         {"guide-8_2-no-souls", New, kRangers + "step 30\n",
          [](drive::HeadlessGame&) { view::guide::GuideStep::StartStep("8_2"); }},
