@@ -84,20 +84,29 @@ NodePtr ViewManager::Show(Screen& screen, TRANSITION_TYPE transition) {
         return layer;
     }
 
-    // The shown screen is hidden, not removed, while the next is built: a screen that refuses in its `create` leaves it
-    // on show and current, with all that it holds.
+    // The shown screen is hidden, not removed, while the next is built: a screen that refuses in its `create`, or fails
+    // there with an error, leaves it on show and current, with all that it holds.
     const NodePtr shown = m_curLayer;
     const bool wasVisible = shown && shown->IsVisible();
+    const auto keepShown = [&] {
+        if (shown && m_curLayer == shown) shown->SetVisible(wasVisible);
+    };
     if (shown) shown->SetVisible(false);
     Engine::Current().PurgeCaches();
-    NodePtr layer = screen.create();
-    if (layer) {
-        // `create` may have opened another screen meanwhile.
-        m_container->RemoveAllChildren();
-        m_container->AddChild(layer);
-    } else if (shown && m_curLayer == shown) {
-        shown->SetVisible(wasVisible);
+    NodePtr layer;
+    try {
+        layer = screen.create();
+    } catch (...) {
+        keepShown();
+        throw;
     }
+    if (!layer) {
+        keepShown();
+        return layer;
+    }
+    // `create` may have opened another screen meanwhile.
+    m_container->RemoveAllChildren();
+    m_container->AddChild(layer);
     return layer;
 }
 

@@ -16,6 +16,7 @@ struct Script {
     std::string m_log;
     bool m_mayOpen = true;
     bool m_abandons = false;
+    bool m_fails = false;
     // Where the screen that hands over in its `create` sends the player.
     NOTIFY_TAG m_handOverTo = OPEN_A;
     std::function<void()> m_onClear = [] {};
@@ -33,6 +34,7 @@ public:
     NodePtr create() override {
         Note(fmt::format("create{}", curNotifyParam().Int(1)));
         Listen(PING, [] { Note("ping"); });
+        if (s_script.m_fails) base::Raise("{} cannot be built", NAME);
         return s_script.m_abandons ? nullptr : std::make_shared<Layer>();
     }
 
@@ -166,6 +168,22 @@ TEST_F(ViewManagerTest, AHandOverFromInsideACreateLeavesAScreenOnShowForEveryTra
         EXPECT_EQ(m_game.Screen(), handOver.m_refuses ? "A" : handOver.m_to == OPEN_A ? "A" : "B");
         EXPECT_EQ(changes.size(), handOver.m_refuses ? 0U : 1U);
     }
+}
+
+// An error that ends a `create` is shown, and ends the opening as a refusal does, whatever the transition.
+TEST_F(ViewManagerTest, ACreateThatFailsLeavesTheShownScreenOnShow) {
+    int errors = 0;
+    const base::ScriptErrorHandler counter([&errors](const base::ScriptError&) { ++errors; });
+    const NodePtr shown = Views().m_curLayer;
+    s_script.m_fails = true;
+    for (const NOTIFY_TAG open : {OPEN_A, OPEN_B}) {
+        DispatchNotification(open);
+        m_game.Step(60);
+        EXPECT_EQ(m_game.Screen(), "A");
+        EXPECT_EQ(Views().m_curLayer, shown);
+        EXPECT_TRUE(CurrentOnShow()) << static_cast<int>(open);
+    }
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(ViewManagerTest, ReturningDropsWhicheverEntryIsOnTopAfterwards) {
