@@ -28,6 +28,7 @@ class Probe : public Screen {
 public:
     static constexpr char LETTERS[] = {Letter, '\0'};
     static constexpr std::string_view NAME = LETTERS;
+    static constexpr Color COLOR = Letter == 'A' ? Color{255, 0, 0} : Color{0, 0, 255};
 
     static bool MayOpen() { return s_script.m_mayOpen; }
 
@@ -35,7 +36,7 @@ public:
         Note(fmt::format("create{}", curNotifyParam().Int(1)));
         Listen(PING, [] { Note("ping"); });
         if (s_script.m_fails) base::Raise("{} cannot be built", NAME);
-        return s_script.m_abandons ? nullptr : std::make_shared<Layer>();
+        return s_script.m_abandons ? nullptr : std::make_shared<ColorLayer>(COLOR);
     }
 
     void clear() override {
@@ -184,6 +185,20 @@ TEST_F(ViewManagerTest, ACreateThatFailsLeavesTheShownScreenOnShow) {
         EXPECT_TRUE(CurrentOnShow()) << static_cast<int>(open);
     }
     EXPECT_EQ(errors, 2);
+}
+
+// The screen handed over to fades in over the one that was on show as that fades out, though the screen that handed
+// over had hidden it while it was being built.
+TEST_F(ViewManagerTest, AScreenHandedOverToWithAFadeFadesFromTheOneOnShow) {
+    s_script.m_handOverTo = OPEN_B;
+    DispatchNotification(OPEN_HANDING_OVER);
+    const Image& frame = platform::Engine::Current().Render();
+    const Color middle = frame.ColorAt(frame.Width() / 2, frame.Height() / 2);
+    EXPECT_GT(middle.r, 200) << "the fade begins with the old screen";
+    EXPECT_LT(middle.b, 50);
+    m_game.Step(60);
+    EXPECT_EQ(m_game.Screen(), "B");
+    EXPECT_TRUE(CurrentOnShow());
 }
 
 TEST_F(ViewManagerTest, ReturningDropsWhicheverEntryIsOnTopAfterwards) {
