@@ -80,23 +80,37 @@ NodePtr ViewManager::Show(Screen& screen, TRANSITION_TYPE transition) {
     FinishCrossFade(*m_container);
     if (transition == TRANSITION_TYPE::FADEINOUT) {
         NodePtr layer = screen.create();
-        if (layer) CrossFade(*m_container, m_curLayer, layer, kFadeSeconds);
+        if (!layer) return layer;
+        // Opened from inside the `create` of a screen that hid the one on show meanwhile, it fades from that one.
+        if (m_hiddenShown && m_hiddenShown == m_curLayer) m_curLayer->SetVisible(true);
+        CrossFade(*m_container, m_curLayer, layer, kFadeSeconds);
         return layer;
     }
 
-    // The shown screen is hidden, not removed, while the next is built: a screen that refuses in its `create` leaves it
-    // on show and current, with all that it holds.
+    // The shown screen is hidden, not removed, while the next is built: a screen that refuses in its `create`, or fails
+    // there with an error, leaves it on show and current, with all that it holds.
     const NodePtr shown = m_curLayer;
     const bool wasVisible = shown && shown->IsVisible();
+    const NodePtr outerHidden = m_hiddenShown;
+    if (wasVisible) m_hiddenShown = shown;
+    const auto settle = [&] {
+        m_hiddenShown = outerHidden;
+        if (shown && m_curLayer == shown) shown->SetVisible(wasVisible);
+    };
     if (shown) shown->SetVisible(false);
     Engine::Current().PurgeCaches();
-    NodePtr layer = screen.create();
+    NodePtr layer;
+    try {
+        layer = screen.create();
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
     if (layer) {
         // `create` may have opened another screen meanwhile.
         m_container->RemoveAllChildren();
         m_container->AddChild(layer);
-    } else if (shown && m_curLayer == shown) {
-        shown->SetVisible(wasVisible);
     }
     return layer;
 }

@@ -68,6 +68,8 @@ private:
     const SoundManager& m_music;
     MainMenuHooks m_hooks;
     NodePtr m_container;
+    // While an opening without a fade builds its screen: the screen on show that it hid, when that was visible.
+    NodePtr m_hiddenShown;
     std::vector<Binding> m_bindings;
     std::map<std::string_view, TRANSITION_TYPE> m_tViewOpen;
     std::vector<ReturnView> m_tLastView;

@@ -120,6 +120,10 @@ TEST(ShutSystems, AStepThatLeadsIntoAShutSystemWaitsUntilItOpens) {
         if (shut.m_building) game.Lead(shut.m_building);
         game.WaitFor(shut.m_screen);
         EXPECT_FALSE(game.Shows(kShut));
+        // The opener's own chain leads into the hall too: the step that waited lays its tip there all the same.
+        if (!shut.m_building) {
+            EXPECT_NE(StepNamed(shut.m_step)->Overlay(), nullptr);
+        }
     }
 }
 
