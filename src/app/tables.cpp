@@ -198,6 +198,9 @@ void BindScreens(view::ViewManager& views) {
     views.SetView(ClassOf<expedition::VExpeditionMain>(), EXPEDITION_OPEN, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<expedition::VLineupMain>(), EXPEDITION_LINEUP, TRANSITION_TYPE::FADEINOUT);
     views.SetView(ClassOf<activitypoints::VActivityPointsMain>(), VIEW_VACTIVITYPOINTSMAIN);
+    // A way back with nothing to go back to leads to the town, once the player is in the game.
+    views.SetHome({ClassOf<mainmenu::VMainMenu>(), PLAYER_MAINMENU_OPEN},
+                  [] { return model::FindModel<model::PlayerManager>().m_PlyInfo.has_value(); });
 }
 
 // The ways into the features from the buttons and buildings of other screens, and the red dots, in the order in which

@@ -59,6 +59,8 @@ struct Picture {
     Profile m_profile;
     std::string m_commands;
     std::function<void(drive::HeadlessGame&)> m_open;
+    // The guides done beforehand, when not all.
+    std::optional<server::TestProfile> m_test;
 };
 
 // The ways to the places where most pictures are taken.
@@ -413,6 +415,15 @@ std::vector<Picture> Pictures() {
              view::VConfirm::PopConfirm(
                  "与服务器的连接已断开", [] {}, true);
          }},
+        // Lost as the opening's battle begins: the question lies above the battle's first prompt.
+        {"reconnect-tutorial", New, "login\nwait VActivityMain\ntap m_btnBarReturn\ntap-until VCombat 480 320\ncut\n",
+         [](drive::HeadlessGame& game) {
+             const auto prompt = std::dynamic_pointer_cast<view::guide::GuideStep>(
+                 model::FindModel<model::GuideManager>().FindStep("1_4"));
+             game.WaitUntil([&] { return prompt && prompt->Overlay(); }, "the first prompt");
+             game.Step(60);
+         },
+         server::TestProfile{}},
         {"trace", New, kTown,
          [](drive::HeadlessGame&) {
              view::VConfirm::PopConfirm("脚本错误：找不到城池 9\n  在 VChapter::UpdateInfo\n  在 ViewManager::OpenView",
@@ -552,6 +563,7 @@ std::string Take(const Picture& picture, const launch::Options& base, const std:
     launch::Options options = base;
     options.m_profile = picture.m_profile;
     // The screens as a player sees them after the tutorial.
+    if (picture.m_test) options.m_test = picture.m_test;
     if (!options.m_test) options.m_test = server::TestProfile{.m_allGuides = true};
     drive::HeadlessGame game(options);
     std::ostringstream answers;

@@ -134,6 +134,7 @@ std::optional<ServerList> ConnectManager::CachedServerList() const {
 }
 
 void ConnectManager::ConnectSuccess(const message::MsgBase&) {
+    if (const auto lost = std::exchange(m_lostDialog, nullptr)) lost->Close();
     Ui().StopWaiting();
     SyncTimer::DoSyncTime();
     common::AddNotification(NOTIFY_TAG::CONNECT_SUCCESS);
@@ -144,7 +145,9 @@ void ConnectManager::DisConnected(const message::MsgBase&) {
     common::AddNotification(NOTIFY_TAG::CONNECT_FAILED);
     Ui().StopWaiting();
     if (m_bReconnect) return ReConnect();
-    Ui().PopConfirm(
+    // Every send on the lost connection reports it again, until the player answers.
+    if (m_lostDialog && m_lostDialog->IsShown()) return;
+    m_lostDialog = Ui().PopConfirm(
         GetDesc("你的网络好像不是很给力哦,与服务器连接断开了"), [this] { ReConnect(); }, true);
 }
 

@@ -57,6 +57,8 @@ private:
     std::string m_sPassword;
     std::string m_sUserName;
     Destination m_destination;  // of the latest connection
+    // The question whether to reconnect, while it is asked: one for a lost connection, gone once it is back.
+    std::shared_ptr<ShownDialog> m_lostDialog;
 
     bool m_bSuccess = false;
     std::string m_tag;

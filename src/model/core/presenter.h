@@ -1,6 +1,7 @@
 // What any manager may put on screen or ask about the screen. The view floor implements it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,12 +29,23 @@ struct GoldQuestion {
     int32_t m_currencyType = 2;
 };
 
+// A dialog on show, which the one who opened it may take away before it is answered.
+class ShownDialog {
+public:
+    virtual ~ShownDialog() = default;
+    // False once it is answered or taken away.
+    virtual bool IsShown() const = 0;
+    virtual void Close() = 0;
+};
+
 class Presenter {
 public:
     virtual ~Presenter() = default;
 
     virtual void PopError(const std::string& text) = 0;
-    virtual void PopConfirm(const std::string& text, std::function<void()> onConfirm, bool reconnect) = 0;
+    // `reconnect` leaves one button, and stops play until it is answered: such a dialog lies above the guides.
+    virtual std::shared_ptr<ShownDialog> PopConfirm(const std::string& text, std::function<void()> onConfirm,
+                                                    bool reconnect) = 0;
     virtual void PopGoldConfirm(GoldQuestion question) = 0;
     virtual void StartWaiting() = 0;
     virtual void StopWaiting() = 0;

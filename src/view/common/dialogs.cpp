@@ -71,8 +71,8 @@ void ShowAsTrace(Dialog& dialog, Label& label) {
     menu->SetY(menu->Position().y - 170);
 }
 
-void ShowOnTop(NodePtr node, int tag = kNoTag) {
-    CurScene().AddChild(std::move(node), ViewManager::POPUP_ZODER, tag);
+void ShowOnTop(NodePtr node, int tag = kNoTag, int z = ViewManager::POPUP_ZODER) {
+    CurScene().AddChild(std::move(node), z, tag);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void VPopError::PopError(const std::optional<std::string>& text) {
     ShowOnTop(std::make_shared<Toast>(NoticeText(text)));
 }
 
-void VConfirm::PopConfirm(const std::string& text, std::function<void()> onConfirm, bool reconnect, bool debug) {
+NodePtr VConfirm::PopConfirm(const std::string& text, std::function<void()> onConfirm, bool reconnect, bool debug) {
     const auto dialog = std::make_shared<Dialog>("ccb/common/confirm.ccbi", std::move(onConfirm));
     const auto label = dialog->Member<Label>("m_labelConfirm");
     label->SetText(text);
@@ -97,7 +97,8 @@ void VConfirm::PopConfirm(const std::string& text, std::function<void()> onConfi
         dialog->Member("m_btnReconnect")->SetVisible(true);
     }
     if (debug) ShowAsTrace(*dialog, *label);
-    ShowOnTop(dialog);
+    ShowOnTop(dialog, kNoTag, reconnect ? ViewManager::HALT_ZORDER : ViewManager::POPUP_ZODER);
+    return dialog;
 }
 
 void VGoldconfirm(GoldQuestion question) {

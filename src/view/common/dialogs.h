@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/core/presenter.h"
+#include "platform/scene/node.h"
 
 namespace view {
 
@@ -15,9 +16,10 @@ void PopError(const std::optional<std::string>& text);
 }
 
 namespace VConfirm {
-// `reconnect` leaves one button, which confirms. `debug` gives the text the whole screen, for a trace.
-void PopConfirm(const std::string& text, std::function<void()> onConfirm = {}, bool reconnect = false,
-                bool debug = false);
+// `reconnect` leaves one button, which confirms; such a dialog stops play until it is answered, and so lies above
+// what a guide lays over the scene. `debug` gives the text the whole screen, for a trace.
+platform::NodePtr PopConfirm(const std::string& text, std::function<void()> onConfirm = {}, bool reconnect = false,
+                             bool debug = false);
 }  // namespace VConfirm
 
 void VGoldconfirm(model::GoldQuestion question);

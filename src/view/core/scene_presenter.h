@@ -6,11 +6,29 @@
 
 namespace view {
 
+// A dialog is shown while it is on the scene; it is answered by taking itself away.
+class DialogOnScene final : public ShownDialog {
+public:
+    explicit DialogOnScene(const NodePtr& dialog) : m_dialog(dialog) {}
+
+    bool IsShown() const override {
+        const NodePtr dialog = m_dialog.lock();
+        return dialog && dialog->IsOnScene();
+    }
+    void Close() override {
+        if (const NodePtr dialog = m_dialog.lock()) dialog->RemoveFromParent();
+    }
+
+private:
+    std::weak_ptr<Node> m_dialog;
+};
+
 class ScenePresenter final : public Presenter {
 public:
     void PopError(const std::string& text) override { VPopError::PopError(text); }
-    void PopConfirm(const std::string& text, std::function<void()> onConfirm, bool reconnect) override {
-        VConfirm::PopConfirm(text, std::move(onConfirm), reconnect);
+    std::shared_ptr<ShownDialog> PopConfirm(const std::string& text, std::function<void()> onConfirm,
+                                            bool reconnect) override {
+        return std::make_shared<DialogOnScene>(VConfirm::PopConfirm(text, std::move(onConfirm), reconnect));
     }
     void PopGoldConfirm(GoldQuestion question) override { VGoldconfirm(std::move(question)); }
     void StartWaiting() override { VWaiting::StartWaiting(); }

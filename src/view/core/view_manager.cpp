@@ -34,13 +34,24 @@ void ViewManager::SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, T
     m_tViewOpen[screenClass->m_name] = transition;
 }
 
+void ViewManager::SetHome(Binding home, std::function<bool()> isReached) {
+    m_home = home;
+    m_isHomeReached = isReached ? std::move(isReached) : [] { return true; };
+}
+
 void ViewManager::AddReturnView(NOTIFY_TAG openType, Params params) {
     m_tLastView.push_back({openType, std::move(params)});
 }
 
 void ViewManager::OpenReturnView() {
-    if (m_tLastView.empty()) return;
-    NotifyDispatch::Instance().DispatchNotification(m_tLastView.back().openType, m_tLastView.back().params);
+    if (!m_tLastView.empty()) {
+        NotifyDispatch::Instance().DispatchNotification(m_tLastView.back().openType, m_tLastView.back().params);
+    } else if (m_home && m_curTag != m_home->m_class->m_name && m_isHomeReached()) {
+        // In place of an entry, so that what the leaving screen pushes meanwhile is dropped as it would be.
+        DispatchNotification(m_home->m_openType);
+    } else {
+        return;
+    }
     PopReturnView();
 }
 

@@ -25,9 +25,11 @@ public:
     static constexpr int POPUP_ZODER = 9999;
     static constexpr int POPUP_TAG = 9999;
     static constexpr int SCROLL_TAG = 519;
-    // Of the top layer, which lies above the popup queue and the dialogs, for what a guide lays over them all.
+    // Of the guides' layer, which lies above the popup queue and the dialogs, for what a guide lays over them.
     static constexpr int OVERLAY_ZORDER = POPUP_ZODER + 1;
     static constexpr int OVERLAY_TAG = 10000;
+    // Of the dialogs that stop play until they are answered, which nothing of a guide may cover.
+    static constexpr int HALT_ZORDER = OVERLAY_ZORDER + 1;
 
     struct Binding {
         const ScreenClass* m_class;
@@ -42,9 +44,12 @@ public:
     // Asked before each screen opens, as the screen's own lock is, under the cause that the open tag carries; false
     // keeps the current screen.
     void GuardOpenings(std::function<bool(const ScreenClass&)> guard) { m_guard = std::move(guard); }
+    // Where a way back leads when there is nothing to go back to, while `isReached` says that it can be shown.
+    void SetHome(Binding home, std::function<bool()> isReached);
 
     void AddReturnView(NOTIFY_TAG openType, Params params = {});
-    // Opens the top entry at once, then drops whichever entry is on top by then.
+    // Opens the top entry at once, then drops whichever entry is on top by then. With nothing on the stack the home
+    // stands in for the entry, unless it is on show.
     void OpenReturnView();
     void PopReturnView();
     // Null when the stack is empty.
@@ -54,7 +59,8 @@ public:
     uint64_t Arrivals() const { return m_arrivals; }
 
     Node& m_curScene;
-    // What is added here lies over everything and outlasts the screen. Its touches go by priority alone.
+    // What is added here lies over all but the dialogs that stop play, and outlasts the screen. Its touches go by
+    // priority alone.
     Node& m_overlays;
     NodePtr m_curLayer;
     std::shared_ptr<Screen> m_curLayerCtrl;
@@ -75,6 +81,8 @@ private:
     std::vector<ReturnView> m_tLastView;
     uint64_t m_arrivals = 0;
     std::function<bool(const ScreenClass&)> m_guard;
+    std::optional<Binding> m_home;
+    std::function<bool()> m_isHomeReached;
 };
 
 inline ViewManager& Views() {
@@ -91,7 +99,7 @@ inline Node& CurLayer() {
     return base::Require(Views().m_curLayer, "current screen");
 }
 
-// Over the popups and the dialogs, and outlasting the screen.
+// Over the popups and the dialogs, but for those that stop play, and outlasting the screen.
 inline Node& Overlays() {
     return Views().m_overlays;
 }

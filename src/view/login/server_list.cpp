@@ -12,7 +12,11 @@ void FetchUntilListed(const base::Owner& asker, ConnectManager::Cache cache,
     const auto retry = asker.Guard([&asker, cache, onListed] { FetchUntilListed(asker, cache, onListed); });
     FindModel<ConnectManager>().FetchServerList(
         cache, asker.Guard([onListed, retry](const std::optional<ServerList>& servers, const std::string& error) {
-            servers ? onListed(*servers) : VConfirm::PopConfirm(error, retry, true);
+            if (servers) {
+                onListed(*servers);
+            } else {
+                VConfirm::PopConfirm(error, retry, true);
+            }
         }));
 }
 

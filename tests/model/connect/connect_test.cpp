@@ -2,6 +2,7 @@
 #include "harness/login_game.h"
 #include "message/account.h"
 #include "message/server_time.h"
+#include "platform/engine.h"
 #include "platform/net/network.h"
 
 namespace model {
@@ -94,6 +95,37 @@ TEST(Connection, AsksBeforeEachAttemptToReconnect) {
     game.Tap("m_btnReconnect");
     game.Step(10);
     EXPECT_TRUE(game.IsLoggedIn());
+    game.ExpectNot(LOST);
+}
+
+// The questions whether to reconnect that are on show.
+int Questions() {
+    int shown = 0;
+    platform::Engine::Current().Scene().Visit([&](platform::Node& node) {
+        if (node.Name() == "m_btnReconnect" && node.IsShown()) ++shown;
+    });
+    return shown;
+}
+
+TEST(Connection, ALostConnectionIsAskedAboutOnceAndNotOnceItIsBack) {
+    LoginGame game;
+    game.PressStart();
+    game.Cut();
+    game.Step(2);
+    ASSERT_EQ(Questions(), 1);
+    // Each send on the lost connection reports the loss again.
+    for (int send = 0; send < 3; ++send) {
+        SendOneWay(message::MsgDoReqServerTime{});
+        game.Step(2);
+    }
+    EXPECT_EQ(Questions(), 1);
+
+    // Back before the player answered: after a minimise the next report of the loss reconnects by itself.
+    game.Run("background\nforeground");
+    SendOneWay(message::MsgDoReqServerTime{});
+    game.Step(60);
+    EXPECT_TRUE(game.IsLoggedIn());
+    EXPECT_EQ(Questions(), 0);
     game.ExpectNot(LOST);
 }
 

@@ -213,5 +213,30 @@ TEST_F(ViewManagerTest, ReturningDropsWhicheverEntryIsOnTopAfterwards) {
     EXPECT_EQ(Views().GetReturnView(), nullptr);
 }
 
+TEST_F(ViewManagerTest, WithNothingToGoBackToTheWayBackLeadsHomeOnceTheHomeCanBeShown) {
+    const auto isReached = std::make_shared<bool>(false);
+    Views().SetHome({ClassOf<Probe<'B'>>(), OPEN_B}, [isReached] { return *isReached; });
+    Views().OpenReturnView();
+    EXPECT_EQ(m_game.Screen(), "A");
+
+    // What the screen that is left pushes meanwhile is dropped, as on the way back to an entry.
+    *isReached = true;
+    s_script.m_onClear = [] { AddReturnView(OPEN_A); };
+    Views().OpenReturnView();
+    EXPECT_EQ(s_script.m_log, "B.create0 A.clear ");
+    EXPECT_EQ(Views().GetReturnView(), nullptr);
+
+    s_script.m_log.clear();
+    Views().OpenReturnView();
+    EXPECT_EQ(s_script.m_log, "") << "from the home itself";
+
+    // An entry whose screen refuses is dropped all the same, or its button would refuse for ever.
+    AddReturnView(OPEN_A, 2);
+    s_script.m_mayOpen = false;
+    Views().OpenReturnView();
+    EXPECT_EQ(Views().GetReturnView(), nullptr);
+    EXPECT_EQ(m_game.Screen(), "B");
+}
+
 }  // namespace
 }  // namespace view
