@@ -1,5 +1,6 @@
 // A way back that finds nothing to go back to leads to the town, whichever screen offers it.
 #include "harness/at_home.h"
+#include "message/combat.h"
 #include "view/guide/unasked.h"
 
 namespace view {
@@ -18,6 +19,21 @@ TEST_F(WayHome, TheResultOfABattleThatAServerStartedLeadsHome) {
     WaitFor("VCombatResult");
     Expect("败北");
     Tap("OnClose");
+    Step(5);
+    EXPECT_EQ(Screen(), "VMainMenu");
+    EXPECT_EQ(Views().GetReturnView(), nullptr);
+}
+
+// The battle screen's own way back, when the server refuses the battle's end.
+TEST_F(WayHome, ABattleThatAServerStartedAndWhoseEndItRefusedLeadsHome) {
+    ASSERT_EQ(Views().GetReturnView(), nullptr);
+    HoldRequests();
+    message::MsgAckStartCombat start;
+    start.m_start.m_fieldPolicy.m_nPlayType = rules::PLAY_TYPE::MANUAL_PLAY;
+    Receive(start);
+    WaitUntil([&] { return !Sent<message::MsgDoCombatEnd>().empty(); }, "the battle's end report");
+    ASSERT_EQ(Screen(), "VCombat");
+    Refuse(message::MSG_TAG::COMBAT_ENDCOMBAT, 0x7FFF);
     Step(5);
     EXPECT_EQ(Screen(), "VMainMenu");
     EXPECT_EQ(Views().GetReturnView(), nullptr);
