@@ -22,8 +22,8 @@ enum class OVERLAY {
 };
 
 enum class LAYER {
-    SCENE,  // over everything, outlasting the screen
-    VIEW,   // over everything too, but going with the screen
+    SCENE,  // over all but the dialogs that stop play, outlasting the screen
+    VIEW,   // as high, but going with the screen
 };
 
 struct GuideRow {

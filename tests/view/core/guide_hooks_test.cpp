@@ -1,5 +1,6 @@
 // What a guide finds on the screens that it leads the player through: their names, the callbacks that it runs in the
-// player's place, the controls that it lays its highlight over, and a layer above everything for that highlight.
+// player's place, the controls that it lays its highlight over, and a layer for that highlight above all but the
+// dialogs that stop play.
 #include "harness/at_home.h"
 #include "view/chapter/chapter_view.h"
 #include "view/chapter/city_select.h"
