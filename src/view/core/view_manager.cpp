@@ -36,7 +36,7 @@ void ViewManager::SetView(const ScreenClass* screenClass, NOTIFY_TAG openType, T
 
 void ViewManager::SetHome(Binding home, std::function<bool()> isReached) {
     m_home = home;
-    m_isHomeReached = isReached ? std::move(isReached) : [] { return true; };
+    m_isHomeReached = std::move(isReached);
 }
 
 void ViewManager::AddReturnView(NOTIFY_TAG openType, Params params) {

@@ -2,6 +2,7 @@
 #include "harness/login_game.h"
 #include "message/account.h"
 #include "message/server_time.h"
+#include "platform/control/node_query.h"
 #include "platform/engine.h"
 #include "platform/net/network.h"
 
@@ -99,12 +100,8 @@ TEST(Connection, AsksBeforeEachAttemptToReconnect) {
 }
 
 // The questions whether to reconnect that are on show.
-int Questions() {
-    int shown = 0;
-    platform::Engine::Current().Scene().Visit([&](platform::Node& node) {
-        if (node.Name() == "m_btnReconnect" && node.IsShown()) ++shown;
-    });
-    return shown;
+size_t Questions() {
+    return platform::FindInView(platform::Engine::Current().Scene(), "m_btnReconnect").size();
 }
 
 TEST(Connection, ALostConnectionIsAskedAboutOnceAndNotOnceItIsBack) {
@@ -112,20 +109,20 @@ TEST(Connection, ALostConnectionIsAskedAboutOnceAndNotOnceItIsBack) {
     game.PressStart();
     game.Cut();
     game.Step(2);
-    ASSERT_EQ(Questions(), 1);
+    ASSERT_EQ(Questions(), 1U);
     // Each send on the lost connection reports the loss again.
     for (int send = 0; send < 3; ++send) {
         SendOneWay(message::MsgDoReqServerTime{});
         game.Step(2);
     }
-    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(Questions(), 1U);
 
     // Back before the player answered: after a minimise the next report of the loss reconnects by itself.
     game.Run("background\nforeground");
     SendOneWay(message::MsgDoReqServerTime{});
     game.Step(60);
     EXPECT_TRUE(game.IsLoggedIn());
-    EXPECT_EQ(Questions(), 0);
+    EXPECT_EQ(Questions(), 0U);
     game.ExpectNot(LOST);
 }
 

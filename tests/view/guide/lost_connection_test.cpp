@@ -2,6 +2,7 @@
 // nothing of the tutorial over it, and none once the connection is back, when the battle's prompt leads on.
 #include "harness/at_home.h"
 #include "model/connect/connect_manager.h"
+#include "platform/control/node_query.h"
 #include "view/guide/highlights.h"
 
 namespace view::guide {
@@ -10,12 +11,8 @@ namespace {
 using enum NOTIFY_TAG;
 
 // The questions whether to reconnect that are on show.
-std::vector<Node*> Questions() {
-    std::vector<Node*> shown;
-    CurScene().Visit([&](Node& node) {
-        if (node.Name() == "m_btnReconnect" && node.IsShown()) shown.push_back(&node);
-    });
-    return shown;
+std::vector<NodePtr> Questions() {
+    return platform::FindInView(CurScene(), "m_btnReconnect");
 }
 
 // Whether anything of a guide is drawn after the node, and so over it.
@@ -43,7 +40,7 @@ TEST(LostConnection, InTheOpeningsBattleAsksOnceAboveItsPromptAndThePromptLeadsO
     game.Step(60);
 
     // The prompt's action log left on the lost connection, and reported the loss again.
-    const std::vector<Node*> questions = Questions();
+    const std::vector<NodePtr> questions = Questions();
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_FALSE(IsUnderAGuide(*questions.front()));
 
